@@ -28,6 +28,8 @@ struct NumberRecord {
 const NumberRecord& attributes_of(int number);
 // Numbers of a word in ascending order; empty for an unknown word.
 std::vector<int> members_of(std::string_view word);
+// The same list without a copy, for hot loops; lives for the whole run.
+const std::vector<int>& members_ref(std::string_view word);
 // Slots of a zodiac-aligned word in ascending order; empty otherwise.
 std::vector<int> slots_of(std::string_view word);
 int slot_of(int number);
