@@ -6,7 +6,7 @@ pkgs=(build-essential cmake pkg-config
       libgl1-mesa-dev libxkbcommon-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       libopencc-dev opencc liblunar-date-dev libglib2.0-dev libsodium-dev libgif-dev
-      fonts-wqy-microhei xvfb xauth)
+      fonts-wqy-microhei xvfb xauth ninja-build)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

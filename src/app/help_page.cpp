@@ -28,6 +28,7 @@ HelpPage::HelpPage(MainWindow& window, QWidget* page)
     text_->setObjectName(u8text("I编辑框_帮助"));
     text_->setGeometry(16, 16, 931, 611);
     text_->setReadOnly(true);
+    Q_INIT_RESOURCE(app); // resources of a static library are not registered by themselves
     QFile help(QStringLiteral(":/help_text.txt"));
     if (help.open(QIODevice::ReadOnly))
         text_->setPlainText(QString::fromUtf8(help.readAll()));

@@ -8,7 +8,19 @@ namespace {
 
 // GB18030 is a superset of GBK that also maps the few GBK code points glibc's
 // "GBK" table lacks; every two-byte GBK character converts the same way.
-std::string convert(std::string_view in, const char* to, const char* from, std::string_view replacement)
+// Bytes of the UTF-8 sequence at p (1 for a byte that starts none).
+std::size_t utf8_sequence_length(const char* p, std::size_t left)
+{
+    unsigned char c = static_cast<unsigned char>(*p);
+    std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    std::size_t k = 1;
+    while (k < n && k < left && (static_cast<unsigned char>(p[k]) & 0xC0) == 0x80)
+        ++k;
+    return k;
+}
+
+std::string convert(std::string_view in, const char* to, const char* from, std::string_view replacement,
+                    bool source_is_utf8)
 {
     iconv_t cd = iconv_open(to, from);
     if (cd == iconv_t(-1))
@@ -26,10 +38,11 @@ std::string convert(std::string_view in, const char* to, const char* from, std::
         if (r == std::size_t(-1)) {
             if (errno == E2BIG)
                 continue;
-            // EILSEQ or EINVAL (a cut character at the end): replace one byte and go on.
+            // EILSEQ or EINVAL (a cut character at the end): replace it and go on.
+            std::size_t skip = source_is_utf8 ? utf8_sequence_length(src, src_left) : 1;
             out.append(replacement);
-            ++src;
-            --src_left;
+            src += skip;
+            src_left -= skip;
         }
     }
     iconv_close(cd);
@@ -38,8 +51,8 @@ std::string convert(std::string_view in, const char* to, const char* from, std::
 
 } // namespace
 
-std::string to_utf8(std::string_view gbk_text) { return convert(gbk_text, "UTF-8", "GB18030", "\xEF\xBF\xBD"); }
+std::string to_utf8(std::string_view gbk_text) { return convert(gbk_text, "UTF-8", "GB18030", "\xEF\xBF\xBD", false); }
 
-std::string from_utf8(std::string_view utf8_text) { return convert(utf8_text, "GBK", "UTF-8", "?"); }
+std::string from_utf8(std::string_view utf8_text) { return convert(utf8_text, "GBK", "UTF-8", "?", true); }
 
 } // namespace gbk

@@ -1,0 +1,179 @@
+// The window frame: page buttons, page label, help page, minimise.
+#include "app/main_window.h"
+#include "app/site_settings.h"
+#include "common/encoding.h"
+#include "common/ini_file.h"
+#include "common/picture_button.h"
+#include "common/web_view_unit.h"
+#include "support/local_http_server.h"
+#include "support/window_fixture.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+const char* const kNavButtons[9] = {"图形按钮1_首页",   "图形按钮2_统计器", "图形按钮3_分析预测",
+                                    "图形按钮4_开奖直播", "图形按钮5_备忘录", "图形按钮6_开奖记录",
+                                    "图形按钮7_号码属性", "图形按钮8_软件设置", "图形按钮9_帮助"};
+
+// Index of a widget among its siblings: the last one is on top.
+int z_order(QWidget* w) { return int(w->parentWidget()->children().indexOf(w)); }
+
+} // namespace
+
+class FrameTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramDirFixture> fixture_;
+    std::unique_ptr<MainWindow> window_;
+
+    void set_site(const QString& connectivity, const QString& vendor)
+    {
+        const std::string ini = pikora::settings_file(), section = gbk::from_utf8("站点设置");
+        pikora::ini::write(ini, section, gbk::from_utf8("联网测试网址"), connectivity.toStdString());
+        pikora::ini::write(ini, section, gbk::from_utf8("网址"), vendor.toStdString());
+    }
+    template <typename T> T* unit(const char* name)
+    {
+        T* w = window_->findChild<T*>(u(name));
+        if (!w)
+            qFatal("no unit %s", name);
+        return w;
+    }
+    void click(const char* name) { QTest::mouseClick(unit<PictureButton>(name), Qt::LeftButton); }
+
+private slots:
+    void init()
+    {
+        fixture_ = std::make_unique<ProgramDirFixture>();
+    }
+    void cleanup()
+    {
+        window_.reset();
+        fixture_.reset();
+    }
+
+    void window_opens_with_its_frame()
+    {
+        window_ = std::make_unique<MainWindow>();
+        QCOMPARE(window_->windowTitle(), u("Pikora2020"));
+        QCOMPARE(window_->size(), QSize(1024, 768));
+        auto* tabs = unit<QTabWidget>("AAAAA高级选择夹");
+        QCOMPARE(tabs->count(), 10);
+        QCOMPARE(tabs->geometry(), QRect(30, 94, 964, 644));
+        QVERIFY(tabs->tabBar()->isHidden());
+        QCOMPARE(tabs->tabText(9), u("更新"));
+        for (int k = 0; k < 9; ++k) {
+            auto* b = unit<PictureButton>(kNavButtons[k]);
+            QCOMPARE(b->geometry(), QRect(46 + 50 * k, 34, 48, 48));
+            QCOMPARE(b->pressed_look(), k == 0);
+        }
+        QCOMPARE(unit<QLabel>("AA标签")->text(), u("首页"));
+        QCOMPARE(unit<PictureButton>("图形按钮_关闭")->geometry(), QRect(978, 1, 45, 24));
+        QCOMPARE(tabs->currentIndex(), 0);
+    }
+
+    void page_buttons_switch_pages()
+    {
+        window_ = std::make_unique<MainWindow>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        auto* tabs = unit<QTabWidget>("AAAAA高级选择夹");
+        const struct {
+            int k;
+            const char* focus; // nullptr: the page moves no focus
+        } cases[] = {{8, "F分组框1"}, {2, "T编辑框_统计内容框"}, {5, "D编辑框"}, {1, "H01"},
+                     {7, nullptr},    {7, nullptr}};
+        for (const auto& c : cases) {
+            QWidget* before = QApplication::focusWidget();
+            click(kNavButtons[c.k - 1]);
+            QCOMPARE(tabs->currentIndex(), c.k - 1);
+            for (int i = 0; i < 9; ++i)
+                QCOMPARE(unit<PictureButton>(kNavButtons[i])->pressed_look(), i == c.k - 1);
+            if (c.focus) {
+                QWidget* target = window_->findChild<QWidget*>(u(c.focus));
+                QVERIFY2(target, c.focus);
+                QTRY_COMPARE(QApplication::focusWidget(), target);
+            } else {
+                QCOMPARE(QApplication::focusWidget(), before);
+            }
+        }
+    }
+
+    void pointing_at_a_button_names_its_page_until_the_next_tick()
+    {
+        window_ = std::make_unique<MainWindow>();
+        window_->show();
+        auto* label = unit<QLabel>("AA标签");
+        QTest::mouseMove(unit<PictureButton>("图形按钮6_开奖记录"), QPoint(20, 20));
+        // The hover and the 100 ms tick race; catch the hover right after the move.
+        window_->show_page_name(5);
+        QCOMPARE(label->text(), u("开奖记录"));
+        QCOMPARE(label->geometry(), QRect(296, 82, 48, 14));
+        QTRY_COMPARE_WITH_TIMEOUT(label->x(), 46, 1000);
+        QCOMPARE(label->text(), u("首页"));
+        QCOMPARE(label->size(), QSize(48, 14));
+    }
+
+    void help_page_online_loads_once()
+    {
+        LocalHttpServer site;
+        site.set_body(u("*"), "ok");
+        set_site(site.base() + u("/generate_204"), site.base());
+        window_ = std::make_unique<MainWindow>();
+        auto* view = unit<WebViewUnit>("I超文本浏览框_帮助");
+        auto* text = unit<QPlainTextEdit>("I编辑框_帮助");
+        click("图形按钮9_帮助");
+        QTRY_VERIFY(z_order(view) > z_order(text));
+        click("图形按钮9_帮助");
+        QTRY_COMPARE(site.requests().count(u("/generate_204")), 2); // the test runs on every click
+        QTest::qWait(50);
+        QCOMPARE(view->navigations(), QStringList{site.base() + u("/soft/help.html#pkrz")});
+        QCOMPARE(pikora::program_variables().OpenedPageMarkers, gbk::from_utf8("帮助=开 "));
+        QVERIFY(z_order(view) > z_order(text));
+    }
+
+    void help_page_offline_shows_the_fixed_text_then_loads_when_online()
+    {
+        LocalHttpServer site;
+        site.set_body(u("*"), "ok");
+        set_site(LocalHttpServer::closed_address(), site.base());
+        window_ = std::make_unique<MainWindow>();
+        auto* view = unit<WebViewUnit>("I超文本浏览框_帮助");
+        auto* text = unit<QPlainTextEdit>("I编辑框_帮助");
+        text->lower();
+        click("图形按钮9_帮助");
+        QTRY_VERIFY(z_order(text) > z_order(view));
+        QVERIFY(view->navigations().isEmpty());
+        QVERIFY(pikora::program_variables().OpenedPageMarkers.empty());
+        const QString help = text->toPlainText();
+        for (const char* heading : {"★★★★★ 软件简介 ★★★★★", "★★★★★ 软件声明 ★★★★★", "★★★★★ 使用帮助 ★★★★★",
+                                    "★★★★★ 更新记录 ★★★★★"})
+            QVERIFY2(help.contains(u(heading)), heading);
+        const auto gbk_size = gbk::from_utf8(help.toStdString()).size();
+        QVERIFY2(gbk_size > 9000 && gbk_size < 10600, std::to_string(gbk_size).c_str());
+
+        set_site(site.base() + u("/"), site.base());
+        click("图形按钮9_帮助");
+        QTRY_VERIFY(z_order(view) > z_order(text));
+        QCOMPARE(view->navigations().size(), 1);
+    }
+
+    void minimise_button_minimises()
+    {
+        window_ = std::make_unique<MainWindow>();
+        window_->show();
+        click("图形按钮_最小化");
+        QVERIFY(window_->windowState() & Qt::WindowMinimized);
+    }
+};
+
+QTEST_MAIN(FrameTest)
+#include "frame_test.moc"
