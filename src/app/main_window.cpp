@@ -159,6 +159,11 @@ void MainWindow::build_frame()
         tabs_->addTab(w, u8text(spec.tab_title));
     }
 
+    // The vendor's page beside the picking board.
+    home_view_ = new WebViewUnit(page(kPageHome));
+    home_view_->setObjectName(u8text("A超文本浏览框"));
+    home_view_->setGeometry(540, 10, 404, 230);
+
     home_clock_ = new QTimer(this);
     home_clock_->setObjectName(u8text("A时钟1"));
     connect(home_clock_, &QTimer::timeout, this, &MainWindow::on_home_clock);
@@ -174,8 +179,7 @@ void MainWindow::build_frame()
 void MainWindow::on_main_window_created()
 {
     // (load_settings, load_memo and register_balloon_tips run here)
-    if (auto* home_view = findChild<WebViewUnit*>(u8text("A超文本浏览框")))
-        home_view->navigate(qt_text(pikora::vendor_url("/soft/soft.htm")));
+    home_view_->navigate(qt_text(pikora::vendor_url("/soft/soft.htm")));
 }
 
 void MainWindow::on_home_clock()

@@ -11,6 +11,7 @@ class QLabel;
 class QTabWidget;
 class QTimer;
 class HelpPage;
+class WebViewUnit;
 
 enum PageIndex {
     kPageHome = 0,
@@ -71,6 +72,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     std::array<PictureButton*, 9> nav_buttons_{};
     QLabel* page_label_ = nullptr;
+    WebViewUnit* home_view_ = nullptr; // A超文本浏览框
     QTimer* home_clock_ = nullptr; // A时钟1, 100 ms
     QTimer* update_clock_ = nullptr; // AA时钟, 5000 ms
     bool always_on_top_ = false;
