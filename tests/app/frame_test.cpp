@@ -78,6 +78,9 @@ private slots:
         QCOMPARE(unit<QLabel>("AA标签")->text(), u("首页"));
         QCOMPARE(unit<PictureButton>("图形按钮_关闭")->geometry(), QRect(978, 1, 45, 24));
         QCOMPARE(tabs->currentIndex(), 0);
+        // The home page's view is pointed at the vendor page at start-up.
+        QCOMPARE(unit<WebViewUnit>("A超文本浏览框")->navigations(),
+                 QStringList{u("http://pikora.example.com/soft/soft.htm")});
     }
 
     void page_buttons_switch_pages()
