@@ -3,6 +3,8 @@
 #include "app/help_page.h"
 #include "app/program_variables.h"
 #include "app/site_settings.h"
+#include "board/attributes_page.h"
+#include "board/board_page.h"
 #include "common/picture_button.h"
 #include "common/qt_text.h"
 #include "common/status_notice.h"
@@ -92,6 +94,8 @@ MainWindow::MainWindow()
 {
     build_frame();
     // Pages, in page order; each binds the units of its page.
+    board_ = new BoardPage(*this, page(kPageHome));
+    attributes_ = new AttributesPage(*this, page(kPageAttributes));
     help_ = new HelpPage(*this, page(kPageHelp));
     // (the other pages are created here)
 
@@ -184,8 +188,8 @@ void MainWindow::on_main_window_created()
 
 void MainWindow::on_home_clock()
 {
-    // (the board's live counter runs here first)
-    refresh_page_label();
+    // The live counter ends with refresh_page_label.
+    board_->count_live_balls();
 }
 
 void MainWindow::press_nav_button(int k)

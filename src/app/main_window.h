@@ -11,6 +11,8 @@ class QLabel;
 class QTabWidget;
 class QTimer;
 class HelpPage;
+class BoardPage;
+class AttributesPage;
 class WebViewUnit;
 
 enum PageIndex {
@@ -55,6 +57,8 @@ public:
     void destroy_window();
 
     HelpPage* help_page() const { return help_; }
+    BoardPage* board_page() const { return board_; }
+    AttributesPage* attributes_page() const { return attributes_; }
 
 signals:
     // Steps 1 to 3 of a page button's click are done; the page's own steps follow.
@@ -80,4 +84,6 @@ private:
 
     // Page bindings, created in the constructor in page order.
     HelpPage* help_ = nullptr;
+    BoardPage* board_ = nullptr;
+    AttributesPage* attributes_ = nullptr;
 };

@@ -103,7 +103,7 @@ std::vector<CategoryGroup> build()
                 box.top = row.top;
                 box.width = e.width ? e.width : row.width;
                 box.word = category_word(box.key);
-                box.slots = slots_of(box.word);
+                box.pressed_slots = slots_of(box.word);
                 group.boxes.push_back(std::move(box));
             }
         for (const Label& l : g.labels)

@@ -12,7 +12,7 @@ struct CategoryBox {
     std::string caption; // GBK
     int left = 0, top = 0, width = 0;
     std::string word;    // of NumberAttributes
-    std::vector<int> slots; // pressed with the box; empty for most
+    std::vector<int> pressed_slots; // empty for most
 };
 
 // A plain label inside a group (the two of 杀五行).

@@ -39,12 +39,12 @@ TEST(CategoryTable, HundredTwentyBoxesInThirteenGroupsThirtyPressingSlots)
             EXPECT_FALSE(members.empty());
             EXPECT_LE(b.left + b.width, g.width);
             EXPECT_LE(b.top + pikora::kCategoryBoxHeight, g.height);
-            if (b.slots.empty())
+            if (b.pressed_slots.empty())
                 continue;
             ++slot_boxes;
             std::vector<int> of_slots;
             for (int n = 1; n <= 49; ++n)
-                for (int s : b.slots)
+                for (int s : b.pressed_slots)
                     if (pikora::slot_of(n) == s)
                         of_slots.push_back(n);
             EXPECT_EQ(members, of_slots);
@@ -92,7 +92,7 @@ TEST(CategoryTable, RowsOfTheTable)
         EXPECT_EQ(b->left, c.left);
         EXPECT_EQ(b->top, c.top);
         EXPECT_EQ(b->width, c.width);
-        EXPECT_EQ(b->slots, c.slots);
+        EXPECT_EQ(b->pressed_slots, c.slots);
     }
     const pikora::CategoryGroup& wuxing = pikora::category_table()[5];
     EXPECT_EQ(wuxing.title, G("杀五行"));
