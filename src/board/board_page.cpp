@@ -225,7 +225,6 @@ void BoardPage::apply_kill_produce()
 
 void BoardPage::expand_kill_box()
 {
-    kill_group_->raise();
     kill_group_->resize(kill_group_->width(), 378);
     kill_box_->resize(kill_box_->width(), 335);
 }
