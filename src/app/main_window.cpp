@@ -9,6 +9,7 @@
 #include "common/qt_text.h"
 #include "common/status_notice.h"
 #include "common/web_view_unit.h"
+#include "stats/stats_page.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -95,6 +96,7 @@ MainWindow::MainWindow()
     build_frame();
     // Pages, in page order; each binds the units of its page.
     board_ = new BoardPage(*this, page(kPageHome));
+    stats_ = new StatsPage(*this, page(kPageStatistics));
     attributes_ = new AttributesPage(*this, page(kPageAttributes));
     help_ = new HelpPage(*this, page(kPageHelp));
     // (the other pages are created here)

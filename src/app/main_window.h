@@ -11,6 +11,7 @@ class QLabel;
 class QTabWidget;
 class QTimer;
 class HelpPage;
+class StatsPage;
 class BoardPage;
 class AttributesPage;
 class WebViewUnit;
@@ -57,6 +58,7 @@ public:
     void destroy_window();
 
     HelpPage* help_page() const { return help_; }
+    StatsPage* stats_page() const { return stats_; }
     BoardPage* board_page() const { return board_; }
     AttributesPage* attributes_page() const { return attributes_; }
 
@@ -84,6 +86,7 @@ private:
 
     // Page bindings, created in the constructor in page order.
     HelpPage* help_ = nullptr;
+    StatsPage* stats_ = nullptr;
     BoardPage* board_ = nullptr;
     AttributesPage* attributes_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "common/gbk_text.h"
 #include "common/ini_file.h"
+#include "stats/category_words.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,11 @@ TEST(StatLabelButtons, OneButtonPerNumberAndPerCategoryWord)
     }
     EXPECT_EQ(captions, expected);
     EXPECT_EQ(names.size(), 115u);
+    // The same words that the statistics count.
+    std::set<std::string> counted;
+    for (const pikora::CategoryWord& w : pikora::category_words())
+        counted.insert(w.text);
+    EXPECT_EQ(captions, counted);
 }
 
 TEST(StatLabelButtons, LieOnThePageRightOfTheBoxesWithoutOverlapping)

@@ -1,0 +1,71 @@
+// The statistics page: the input box filled by the label buttons and the
+// number run, the run of the counts into the result box, and the copies of
+// the report to the clipboard and the memo.
+#pragma once
+
+#include <QFutureWatcher>
+#include <QObject>
+
+#include <optional>
+#include <string>
+
+class MainWindow;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTimer;
+class QWidget;
+
+namespace pikora {
+struct StatLabelButton;
+}
+
+class StatsPage : public QObject {
+    Q_OBJECT
+public:
+    StatsPage(MainWindow& window, QWidget* page);
+    ~StatsPage() override;
+
+    // T按钮_统计; the records query calls it too, once it has filled the input.
+    void run_statistics();
+
+    void append_label_text(const pikora::StatLabelButton& button);
+    void append_number_run();
+    void clear_stat_boxes();
+    void clear_stat_input();
+    void clear_stat_result();
+    void copy_stat_result();
+    void copy_stat_result_to_memo();
+
+    // True from a run's start until its report is in the result box.
+    bool run_in_progress() const { return running_; }
+
+signals:
+    // The result box has just been given the report of the latest run asked for.
+    void statistics_finished();
+
+private:
+    struct RunRequest {
+        std::string input; // GBK, CR LF
+        bool strip_brackets = false;
+    };
+    void start_run(RunRequest request);
+    void on_run_finished();
+    void notice(const char* utf8);
+    bool bracket_filter_ticked() const;
+    std::optional<std::string> report_block();
+
+    MainWindow& window_;
+    QPlainTextEdit* input_;
+    QPlainTextEdit* result_;
+    QLineEdit* run_from_;
+    QLineEdit* run_to_;
+    QLabel* hint_;
+    QTimer* hint_clock_;
+
+    QFutureWatcher<std::string> run_watcher_;
+    bool running_ = false;
+    // A click during a run: its snapshot runs next, and the report of the
+    // run it overtook is not shown.
+    std::optional<RunRequest> queued_;
+};
