@@ -1,14 +1,19 @@
 #include "app/main_window.h"
 
 #include "app/help_page.h"
+#include "app/live_draw_units.h"
+#include "app/memo_page.h"
 #include "app/program_variables.h"
+#include "app/settings_page.h"
 #include "app/site_settings.h"
 #include "board/attributes_page.h"
 #include "board/board_page.h"
+#include "board/remaining_numbers_page.h"
 #include "common/picture_button.h"
 #include "common/qt_text.h"
 #include "common/status_notice.h"
 #include "common/web_view_unit.h"
+#include "records/records_units.h"
 #include "stats/stats_page.h"
 
 #include <QCloseEvent>
@@ -97,9 +102,14 @@ MainWindow::MainWindow()
     // Pages, in page order; each binds the units of its page.
     board_ = new BoardPage(*this, page(kPageHome));
     stats_ = new StatsPage(*this, page(kPageStatistics));
+    create_live_draw_units(page(kPageLiveDraw));
+    memo_ = new MemoPage(*this, page(kPageMemo));
+    create_records_units(page(kPageRecords));
     attributes_ = new AttributesPage(*this, page(kPageAttributes));
+    settings_ = new SettingsPage(*this, page(kPageSettings));
     help_ = new HelpPage(*this, page(kPageHelp));
     // (the other pages are created here)
+    remaining_numbers_ = new RemainingNumbersCopy(*this, *board_);
 
     on_main_window_created();
 }
@@ -185,6 +195,8 @@ void MainWindow::build_frame()
 void MainWindow::on_main_window_created()
 {
     // (load_settings, load_memo and register_balloon_tips run here)
+    settings_->load_settings();
+    memo_->load_memo();
     home_view_->navigate(qt_text(pikora::vendor_url("/soft/soft.htm")));
 }
 
@@ -251,7 +263,10 @@ void MainWindow::destroy_window()
 void MainWindow::closeEvent(QCloseEvent* e)
 {
     // (the memo's close prompt decides here)
-    e->accept();
+    if (destroying_ || !memo_->confirm_close())
+        e->accept();
+    else
+        e->ignore();
 }
 
 void MainWindow::paintEvent(QPaintEvent*)

@@ -12,6 +12,9 @@ class QTabWidget;
 class QTimer;
 class HelpPage;
 class StatsPage;
+class MemoPage;
+class RemainingNumbersCopy;
+class SettingsPage;
 class BoardPage;
 class AttributesPage;
 class WebViewUnit;
@@ -61,6 +64,8 @@ public:
     StatsPage* stats_page() const { return stats_; }
     BoardPage* board_page() const { return board_; }
     AttributesPage* attributes_page() const { return attributes_; }
+    MemoPage* memo_page() const { return memo_; }
+    SettingsPage* settings_page() const { return settings_; }
 
 signals:
     // Steps 1 to 3 of a page button's click are done; the page's own steps follow.
@@ -89,4 +94,7 @@ private:
     StatsPage* stats_ = nullptr;
     BoardPage* board_ = nullptr;
     AttributesPage* attributes_ = nullptr;
+    MemoPage* memo_ = nullptr;
+    SettingsPage* settings_ = nullptr;
+    RemainingNumbersCopy* remaining_numbers_ = nullptr;
 };
