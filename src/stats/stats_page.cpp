@@ -50,20 +50,20 @@ StatsPage::StatsPage(MainWindow& window, QWidget* page) : QObject(&window), wind
     input_ = make_box(page, "T编辑框_统计内容框", "统计数据：", QRect(12, 28, 355, 285));
     result_ = make_box(page, "T编辑框_统计结果框", "统计结果：", QRect(12, 347, 355, 285));
 
-    for (const pikora::StatLabelButton& spec : pikora::stat_label_buttons()) {
+    for (const pikora::StatLabelButton& label : pikora::stat_label_buttons()) {
         auto* b = new PictureButton(page);
-        b->setObjectName(qt_text(spec.name));
-        b->setText(qt_text(spec.caption));
-        b->setGeometry(spec.left, spec.top, spec.width, spec.height);
-        if (spec.number != 0) {
-            std::string_view gif = pikora::ball_image(spec.number);
+        b->setObjectName(qt_text(label.name));
+        b->setText(qt_text(label.caption));
+        b->setGeometry(label.left, label.top, label.width, label.height);
+        if (label.number != 0) {
+            std::string_view gif = pikora::ball_image(label.number);
             QPixmap ball;
             ball.loadFromData(reinterpret_cast<const uchar*>(gif.data()), uint(gif.size()), "GIF");
             b->set_pictures(ball, ball);
             // The ball picture shows the number itself.
             b->set_caption_colour(Qt::transparent);
         }
-        connect(b, &QAbstractButton::clicked, this, [this, &spec] { append_label_text(spec); });
+        connect(b, &QAbstractButton::clicked, this, [this, &label] { append_label_text(label); });
     }
 
     run_from_ = new QLineEdit(page);

@@ -33,7 +33,7 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 std::string g(const char* utf8) { return gbk::from_utf8(utf8); }
 
-// The worked example: the input 鼠 01 counts 01 twice and 鼠's other
+// The input 鼠 01 counts 01 twice and 鼠's other
 // numbers once, and 鼠 once among the animals; no other category counts.
 const char* const kMouse01Report =
     "【综合统计】(总次数:６次)\r\n"
@@ -143,10 +143,10 @@ private slots:
         QVERIFY(!input()->textCursor().hasSelection());
 
         // Every one of the 164 buttons appends its own text.
-        for (const pikora::StatLabelButton& spec : pikora::stat_label_buttons()) {
+        for (const pikora::StatLabelButton& label : pikora::stat_label_buttons()) {
             input()->clear();
-            QTest::mouseClick(window_->findChild<PictureButton*>(qt_text(spec.name)), Qt::LeftButton);
-            QCOMPARE(edit_box_text(input()), spec.caption + " ");
+            QTest::mouseClick(window_->findChild<PictureButton*>(qt_text(label.name)), Qt::LeftButton);
+            QCOMPARE(edit_box_text(input()), label.caption + " ");
         }
     }
 
