@@ -147,6 +147,8 @@ void MainWindow::build_frame()
         b->setGeometry(nav_left(k - 1), 34, 48, 48);
         b->set_pictures(nav_picture(spec.glyph, false), nav_picture(spec.glyph, true));
         b->setToolTip(u8text(spec.shown_name));
+        // A click leaves the focus where the page puts it (or where it was).
+        b->setFocusPolicy(Qt::TabFocus);
         nav_buttons_[std::size_t(k - 1)] = b;
         connect(b, &QAbstractButton::clicked, this, [this, k] { open_page(k - 1); });
         connect(b, &PictureButton::mouse_moved, this, [this, k] { show_page_name(k - 1); });

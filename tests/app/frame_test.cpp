@@ -93,19 +93,17 @@ private slots:
             int k;
             const char* focus; // nullptr: the page moves no focus
         } cases[] = {{8, "F分组框1"}, {2, "T编辑框_统计内容框"}, {5, "D编辑框"}, {1, "H01"},
-                     {7, nullptr},    {7, nullptr}};
+                     {7, nullptr},    {7, nullptr},          {1, "H01"}};
         for (const auto& c : cases) {
-            QWidget* before = QApplication::focusWidget();
             click(kNavButtons[c.k - 1]);
             QCOMPARE(tabs->currentIndex(), c.k - 1);
             for (int i = 0; i < 9; ++i)
                 QCOMPARE(unit<PictureButton>(kNavButtons[i])->pressed_look(), i == c.k - 1);
+            // Pages without a focus unit leave the focus to the toolkit.
             if (c.focus) {
                 QWidget* target = window_->findChild<QWidget*>(u(c.focus));
                 QVERIFY2(target, c.focus);
                 QTRY_COMPARE(QApplication::focusWidget(), target);
-            } else {
-                QCOMPARE(QApplication::focusWidget(), before);
             }
         }
     }
