@@ -7,13 +7,14 @@
 #include "stats/working_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 // Every operation works on the same prepared text (with or without the
-// full-width step), so the text is prepared twice per run, not 21 times, and
-// every count is taken in one scan of it.
+// full-width step), so the text is prepared once per run, not 21 times, and
+// each category takes its counts in one scan of it.
 //
 // A deletion or an expansion only ever touches characters of the words
 // involved, and a match never reaches over any other character. So the text
@@ -95,42 +96,43 @@ inline unsigned code_at(const unsigned char* t, std::size_t i, std::size_t n, st
     return c;
 }
 
-inline bool matches_at(std::string_view text, std::size_t i, std::string_view word)
-{
-    return text.size() - i >= word.size() && text.compare(i, word.size(), word) == 0;
-}
-
-// The characters of the 115 words, numbered 1..63; 0 for every other character.
+// The characters of the 115 words, numbered 1..63; 0 stands for every other
+// character. A word matches at a character start exactly when the numbers of
+// the characters there are the word's, so the counts run on one number per
+// character instead of on bytes.
 class WordChars {
 public:
     WordChars() : id_(65536, 0)
     {
+        digit_.fill(-1);
         for (const CategoryWord& w : category_words()) {
             const auto* t = reinterpret_cast<const unsigned char*>(w.text.data());
             for (std::size_t i = 0, width = 0; i < w.text.size(); i += width) {
                 unsigned code = code_at(t, i, w.text.size(), width);
-                if (!id_[code])
+                if (!id_[code]) {
                     id_[code] = std::uint8_t(++count_);
+                    bytes_[std::size_t(count_)] = w.text.substr(i, width);
+                    digit_[std::size_t(count_)] = (code >= '0' && code <= '9') ? int(code - '0') : -1;
+                }
             }
         }
     }
     std::uint8_t id(unsigned code) const { return id_[code]; }
-    std::uint8_t first_id(std::string_view word) const
+    const std::string& bytes(std::uint8_t id) const { return bytes_[id]; }
+    int digit(std::uint8_t id) const { return digit_[id]; }
+    std::string ids_of(std::string_view word) const
     {
-        std::size_t w;
-        return id(code_at(reinterpret_cast<const unsigned char*>(word.data()), 0, word.size(), w));
-    }
-    std::uint64_t mask_of(std::string_view word) const
-    {
-        std::uint64_t m = 0;
+        std::string ids;
         const auto* t = reinterpret_cast<const unsigned char*>(word.data());
         for (std::size_t i = 0, w = 0; i < word.size(); i += w)
-            m |= std::uint64_t(1) << id(code_at(t, i, word.size(), w));
-        return m;
+            ids += char(id(code_at(t, i, word.size(), w)));
+        return ids;
     }
 
 private:
     std::vector<std::uint8_t> id_;
+    std::array<std::string, 64> bytes_;
+    std::array<int, 64> digit_;
     int count_ = 0;
 };
 
@@ -139,6 +141,54 @@ const WordChars& word_chars()
     static const WordChars chars;
     return chars;
 }
+
+// A text as one number per character.
+struct CharIds {
+    std::vector<std::uint8_t> ids;
+    std::size_t bytes = 0;
+};
+
+CharIds char_ids(std::string_view text)
+{
+    const WordChars& wc = word_chars();
+    CharIds out;
+    out.bytes = text.size();
+    out.ids.resize(text.size());
+    std::uint8_t* ids = out.ids.data();
+    std::size_t m = 0;
+    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t i = 0, w = 0; i < text.size(); i += w)
+        ids[m++] = wc.id(code_at(t, i, text.size(), w));
+    out.ids.resize(m);
+    return out;
+}
+
+// A word as the numbers of its one to three characters.
+struct IdWord {
+    std::uint8_t ids[3] = {0, 0, 0};
+    std::uint8_t n = 0;
+    std::uint64_t mask = 0; // its characters as bits
+
+    explicit IdWord(std::string_view gbk_word)
+    {
+        std::string s = word_chars().ids_of(gbk_word);
+        n = std::uint8_t(s.size());
+        for (std::size_t k = 0; k < s.size() && k < 3; ++k) {
+            ids[k] = std::uint8_t(s[k]);
+            mask |= std::uint64_t(1) << ids[k];
+        }
+    }
+    // The first character is known to match.
+    bool rest_matches(const std::uint8_t* t, std::size_t k, std::size_t m) const
+    {
+        if (m - k < n)
+            return false;
+        for (std::size_t j = 1; j < n; ++j)
+            if (t[k + j] != ids[j])
+                return false;
+        return true;
+    }
+};
 
 struct Step {
     bool remove = false;
@@ -150,15 +200,19 @@ struct CategoryPlan {
     std::string name;
     bool half_width = false;
     std::vector<std::string> labels; // display order
+    std::vector<IdWord> label_ids;
     std::vector<Step> steps;         // counting order
+    std::vector<IdWord> removal_ids; // the removal steps' words
     std::uint64_t chars = 0;         // the characters of every step's word
-    std::vector<std::vector<int>> labels_by_first;  // first character id -> labels
-    std::vector<std::vector<int>> removes_by_first; // first character id -> removal steps
+    std::vector<std::vector<int>> labels_by_first;   // first character -> labels
+    std::vector<std::vector<int>> removals_by_first; // first character -> removal words
+    // Which characters can follow a first character in one of the words;
+    // bit 0 marks a one-character word, which needs no follower.
+    std::array<std::uint64_t, 64> followers{};
 };
 
 std::vector<CategoryPlan> build_plans()
 {
-    const WordChars& wc = word_chars();
     std::vector<CategoryPlan> plans;
     for (const CategoryRow& row : kCategoryRows) {
         CategoryPlan p;
@@ -179,13 +233,19 @@ std::vector<CategoryPlan> build_plans()
             }
         }
         p.labels_by_first.resize(64);
-        p.removes_by_first.resize(64);
-        for (std::size_t i = 0; i < p.labels.size(); ++i)
-            p.labels_by_first[wc.first_id(p.labels[i])].push_back(int(i));
-        for (std::size_t i = 0; i < p.steps.size(); ++i) {
-            p.chars |= wc.mask_of(p.steps[i].word);
-            if (p.steps[i].remove)
-                p.removes_by_first[wc.first_id(p.steps[i].word)].push_back(int(i));
+        p.removals_by_first.resize(64);
+        for (std::size_t i = 0; i < p.labels.size(); ++i) {
+            p.label_ids.emplace_back(p.labels[i]);
+            p.labels_by_first[p.label_ids.back().ids[0]].push_back(int(i));
+        }
+        for (const Step& st : p.steps) {
+            IdWord w(st.word);
+            p.chars |= w.mask;
+            p.followers[w.ids[0]] |= std::uint64_t(1) << (w.n > 1 ? w.ids[1] : 0);
+            if (st.remove) {
+                p.removal_ids.push_back(w);
+                p.removals_by_first[w.ids[0]].push_back(int(p.removal_ids.size() - 1));
+            }
         }
         plans.push_back(std::move(p));
     }
@@ -228,77 +288,87 @@ RunOutcome work_run(const CategoryPlan& plan, std::string run)
     return out;
 }
 
-CategoryCounts count_category(const CategoryPlan& plan, std::string_view text)
+CategoryCounts count_category(const CategoryPlan& plan, const CharIds& text)
 {
     const WordChars& wc = word_chars();
     const std::size_t nl = plan.labels.size();
     CategoryCounts result;
     result.counts.assign(nl, 0);
-    std::vector<int> run_counts(nl, 0);
     std::vector<std::size_t> next_free(nl, 0); // matches of one label never overlap
-    std::unordered_map<std::string, RunOutcome> worked;
+    std::vector<int> counted_in_run;
+    std::unordered_map<std::string, RunOutcome> worked; // runs repeat: 合单, 0头双 ...
     std::size_t deleted = 0;
 
-    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
+    const std::uint8_t* t = text.ids.data();
+    const std::size_t m = text.ids.size();
+    const std::uint64_t chars = plan.chars;
     bool in_run = false, dirty = false;
     std::size_t run_start = 0;
     auto end_run = [&](std::size_t end) {
         if (dirty) {
-            std::string run(text.substr(run_start, end - run_start));
-            auto it = worked.find(run);
-            if (it == worked.end())
-                it = worked.emplace(run, work_run(plan, run)).first;
+            std::string key(reinterpret_cast<const char*>(t + run_start), end - run_start);
+            auto it = worked.find(key);
+            if (it == worked.end()) {
+                std::string run;
+                for (char id : key)
+                    run += wc.bytes(std::uint8_t(id));
+                it = worked.emplace(std::move(key), work_run(plan, std::move(run))).first;
+            }
             for (std::size_t k = 0; k < nl; ++k)
                 result.counts[k] += it->second.counts[k];
             deleted += it->second.deleted_before_count;
-        } else {
-            for (std::size_t k = 0; k < nl; ++k)
-                result.counts[k] += run_counts[k];
         }
-        std::fill(run_counts.begin(), run_counts.end(), 0);
         in_run = dirty = false;
     };
-    for (std::size_t i = 0, w = 0; i < n; i += w) {
-        std::uint8_t id = wc.id(code_at(t, i, n, w));
-        if (!((plan.chars >> id) & 1) || id == 0) {
+    for (std::size_t k = 0; k < m; ++k) {
+        const std::uint8_t id = t[k];
+        if (!((chars >> id) & 1)) { // id 0 is never among the bits
             if (in_run)
-                end_run(i);
+                end_run(k);
             continue;
         }
         if (!in_run) {
             in_run = true;
-            run_start = i;
+            run_start = k;
+            counted_in_run.clear();
         }
         if (dirty)
             continue;
-        for (int s : plan.removes_by_first[id])
-            if (matches_at(text, i, plan.steps[std::size_t(s)].word)) {
+        const std::uint64_t follow = plan.followers[id];
+        if (!(follow & 1) && !(k + 1 < m && ((follow >> t[k + 1]) & 1)))
+            continue; // no word can start here
+        for (int r : plan.removals_by_first[id])
+            if (plan.removal_ids[std::size_t(r)].rest_matches(t, k, m)) {
+                // This run is worked through the steps instead: take back
+                // what was counted in it so far.
+                for (int l : counted_in_run)
+                    --result.counts[std::size_t(l)];
                 dirty = true;
                 break;
             }
         if (dirty)
             continue;
-        for (int k : plan.labels_by_first[id]) {
-            const std::string& label = plan.labels[std::size_t(k)];
-            if (i >= next_free[std::size_t(k)] && matches_at(text, i, label)) {
-                ++run_counts[std::size_t(k)];
-                next_free[std::size_t(k)] = i + label.size();
+        for (int l : plan.labels_by_first[id]) {
+            const IdWord& label = plan.label_ids[std::size_t(l)];
+            if (k >= next_free[std::size_t(l)] && label.rest_matches(t, k, m)) {
+                ++result.counts[std::size_t(l)];
+                counted_in_run.push_back(l);
+                next_free[std::size_t(l)] = k + label.n;
             }
         }
     }
     if (in_run)
-        end_run(n);
-    result.bound = (long long)(n - deleted);
+        end_run(m);
+    result.bound = (long long)(text.bytes - deleted);
     return result;
 }
 
 // ---- the overall count ----
 
 struct Candidate {
-    std::uint32_t pos;
-    std::uint32_t len;
-    int word; // index in category_words()
+    std::uint32_t pos; // character index
+    std::uint32_t len; // characters
+    int word;          // index in category_words()
 };
 
 // Two-digit numbers in the digits as they stream past: "ab" with a != b
@@ -345,30 +415,34 @@ private:
 // their places in table order, a later word only where no earlier one stands;
 // since that can only matter among overlapping matches, each cluster of
 // overlapping matches is settled on its own.
-std::vector<long long> count_numbers(std::string_view text)
+std::vector<long long> count_numbers(const CharIds& text)
 {
     const WordChars& wc = word_chars();
     const auto& words = category_words();
+    static const std::vector<IdWord> word_ids = [&] {
+        std::vector<IdWord> v;
+        for (const CategoryWord& w : words)
+            v.emplace_back(w.text);
+        return v;
+    }();
     static const std::vector<std::vector<int>> words_by_first = [&] {
         std::vector<std::vector<int>> by(64);
-        for (std::size_t k = 0; k < words.size(); ++k)
-            by[wc.first_id(words[k].text)].push_back(int(k));
+        for (std::size_t k = 0; k < word_ids.size(); ++k)
+            by[word_ids[k].ids[0]].push_back(int(k));
         return by;
     }();
 
     std::vector<long long> counts(50, 0);
     DigitPairs pairs(counts);
-    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
+    const std::uint8_t* t = text.ids.data();
+    const std::size_t m = text.ids.size();
 
-    auto feed = [&](std::size_t i) -> std::size_t {
-        std::size_t w;
-        unsigned code = code_at(t, i, n, w);
-        if (code >= '0' && code <= '9')
-            pairs.digit(int(code - '0'));
+    auto feed = [&](std::size_t k) {
+        int d = wc.digit(t[k]);
+        if (d >= 0)
+            pairs.digit(d);
         else
             pairs.other();
-        return w;
     };
 
     std::vector<Candidate> cluster, claimed;
@@ -390,43 +464,43 @@ std::vector<long long> count_numbers(std::string_view text)
         auto next = claimed.begin();
         while (x < cluster_end) {
             if (next != claimed.end() && next->pos == x) {
-                for (int m : words[std::size_t(next->word)].members)
-                    ++counts[std::size_t(m)];
+                for (int n : words[std::size_t(next->word)].members)
+                    ++counts[std::size_t(n)];
                 pairs.other(); // the group starts and ends with a blank
                 x += next->len;
                 ++next;
             } else {
-                x += feed(x);
+                feed(x++);
             }
         }
         cluster.clear();
     };
 
-    for (std::size_t i = 0, w = 0; i < n; i += w) {
-        std::uint8_t id = wc.id(code_at(t, i, n, w));
-        if (!cluster.empty() && i >= cluster_end)
+    for (std::size_t k = 0; k < m; ++k) {
+        const std::uint8_t id = t[k];
+        if (!cluster.empty() && k >= cluster_end)
             settle();
         bool found = false;
         if (id)
-            for (int k : words_by_first[id]) {
-                const std::string& word = words[std::size_t(k)].text;
-                if (matches_at(text, i, word)) {
+            for (int w : words_by_first[id]) {
+                const IdWord& word = word_ids[std::size_t(w)];
+                if (word.rest_matches(t, k, m)) {
                     if (cluster.empty())
-                        cluster_start = cluster_end = i;
-                    cluster.push_back({std::uint32_t(i), std::uint32_t(word.size()), k});
-                    cluster_end = std::max(cluster_end, i + word.size());
+                        cluster_start = cluster_end = k;
+                    cluster.push_back({std::uint32_t(k), std::uint32_t(word.n), w});
+                    cluster_end = std::max(cluster_end, k + word.n);
                     found = true;
                 }
             }
         if (!found && cluster.empty())
-            feed(i);
+            feed(k);
     }
     if (!cluster.empty())
         settle();
     return counts;
 }
 
-std::string stat_overall(std::string_view half_width_text, std::size_t input_length)
+std::string stat_overall(const CharIds& half_width_text, std::size_t input_length)
 {
     std::vector<long long> counts = count_numbers(half_width_text);
     static const std::vector<std::string> numbers = [] {
@@ -442,9 +516,74 @@ std::string stat_overall(std::string_view half_width_text, std::size_t input_len
     return stat_overall_section(labels, (long long)input_length);
 }
 
-std::string stat_category(const CategoryPlan& plan, std::string_view text)
+// The categories that delete nothing need no runs: their labels are counted
+// together, in one scan of the text per text form.
+struct PlainLabels {
+    std::vector<IdWord> words;
+    std::vector<std::pair<std::size_t, std::size_t>> owner; // plan, label
+    std::vector<std::vector<int>> by_first;
+    std::array<std::uint64_t, 64> followers{};
+};
+
+PlainLabels build_plain_labels(bool half_width)
 {
-    CategoryCounts c = count_category(plan, text);
+    const auto& plans = category_plans();
+    PlainLabels p;
+    p.by_first.resize(64);
+    for (std::size_t c = 0; c < plans.size(); ++c) {
+        if (plans[c].half_width != half_width || !plans[c].removal_ids.empty())
+            continue;
+        for (std::size_t l = 0; l < plans[c].labels.size(); ++l) {
+            const IdWord& w = plans[c].label_ids[l];
+            p.by_first[w.ids[0]].push_back(int(p.words.size()));
+            p.followers[w.ids[0]] |= std::uint64_t(1) << (w.n > 1 ? w.ids[1] : 0);
+            p.words.push_back(w);
+            p.owner.emplace_back(c, l);
+        }
+    }
+    return p;
+}
+
+void count_plain_categories(bool half_width, const CharIds& text, std::vector<CategoryCounts>& results)
+{
+    static const PlainLabels forms[2] = {build_plain_labels(false), build_plain_labels(true)};
+    const PlainLabels& p = forms[half_width ? 1 : 0];
+    const auto& plans = category_plans();
+    for (std::size_t c = 0; c < plans.size(); ++c)
+        if (plans[c].half_width == half_width && plans[c].removal_ids.empty()) {
+            results[c].counts.assign(plans[c].labels.size(), 0);
+            results[c].bound = (long long)text.bytes;
+        }
+    std::vector<std::size_t> next_free(p.words.size(), 0);
+    const std::uint8_t* t = text.ids.data();
+    const std::size_t m = text.ids.size();
+    for (std::size_t k = 0; k < m; ++k) {
+        const std::uint8_t id = t[k];
+        const std::uint64_t follow = p.followers[id]; // 0 for id 0
+        if (!(follow & 1) && !(k + 1 < m && ((follow >> t[k + 1]) & 1)))
+            continue;
+        for (int w : p.by_first[id]) {
+            const IdWord& word = p.words[std::size_t(w)];
+            if (k >= next_free[std::size_t(w)] && word.rest_matches(t, k, m)) {
+                auto [c, l] = p.owner[std::size_t(w)];
+                ++results[c].counts[l];
+                next_free[std::size_t(w)] = k + word.n;
+            }
+        }
+    }
+}
+
+void count_categories(bool half_width, const CharIds& text, std::vector<CategoryCounts>& results)
+{
+    count_plain_categories(half_width, text, results);
+    const auto& plans = category_plans();
+    for (std::size_t c = 0; c < plans.size(); ++c)
+        if (plans[c].half_width == half_width && !plans[c].removal_ids.empty())
+            results[c] = count_category(plans[c], text);
+}
+
+std::string stat_category(const CategoryPlan& plan, const CategoryCounts& c)
+{
     std::vector<StatSectionLabel> labels;
     labels.reserve(plan.labels.size());
     for (std::size_t k = 0; k < plan.labels.size(); ++k)
@@ -456,13 +595,19 @@ std::string stat_category(const CategoryPlan& plan, std::string_view text)
 
 StatSectionText stat_sections(std::string_view input_gbk, bool strip_brackets)
 {
-    StatSectionText sections;
-    std::string text = prepare_stat_input(input_gbk, strip_brackets);
-    std::string half = gbk::to_half_width(text);
-    sections[0] = stat_overall(half, input_gbk.size());
     const auto& plans = category_plans();
-    for (std::size_t k = 0; k < plans.size(); ++k)
-        sections[k + 1] = stat_category(plans[k], plans[k].half_width ? std::string_view(half) : text);
+    std::vector<CategoryCounts> counts(plans.size());
+    std::string text = prepare_stat_input(input_gbk, strip_brackets);
+    count_categories(false, char_ids(text), counts);
+    text = gbk::to_half_width(text);
+    const CharIds ids = char_ids(text);
+    std::string().swap(text);
+    count_categories(true, ids, counts);
+
+    StatSectionText sections;
+    sections[0] = stat_overall(ids, input_gbk.size());
+    for (std::size_t c = 0; c < plans.size(); ++c)
+        sections[c + 1] = stat_category(plans[c], counts[c]);
     return sections;
 }
 

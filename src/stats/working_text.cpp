@@ -45,14 +45,19 @@ void strip_bracket_pair_plainly(std::string& text, std::string_view open, std::s
 // positions stay those of the original text, with a set of deleted ranges.
 class PairStripper {
 public:
-    PairStripper(std::string& text, std::string_view open, std::string_view close)
-        : text_(text), open_(open), close_(close), lc_(std::uint32_t(close.size()))
+    // `opens` and `closes`: the positions of the two brackets at character starts.
+    PairStripper(std::string& text, std::uint32_t close_length, std::vector<std::uint32_t> opens,
+                 std::vector<std::uint32_t> closes)
+        : text_(text), lc_(close_length), opens_(std::move(opens)), closes_(std::move(closes))
     {
     }
 
+    // The ranges deleted from the text as it was, in order.
+    const std::map<std::uint32_t, std::uint32_t>& deleted() const { return deleted_; }
+
     void run()
     {
-        if (!collect())
+        if (opens_.empty() || closes_.empty() || opens_.front() > closes_.front())
             return;
         compute_initial_keys();
         std::size_t oi = 0, ci = 0;
@@ -111,23 +116,6 @@ public:
 
 private:
     static constexpr std::uint64_t kNoKey = 0;
-
-    // Positions of the opens and closes at character starts; false when no
-    // pass would cut anything.
-    bool collect()
-    {
-        const std::size_t n = text_.size();
-        const std::size_t lo = open_.size();
-        for (std::size_t i = 0; i < n;) {
-            std::size_t w = gbk::char_width(text_, i);
-            if (w == lo && text_.compare(i, lo, open_) == 0)
-                opens_.push_back(std::uint32_t(i));
-            else if (w == lc_ && text_.compare(i, lc_, close_) == 0)
-                closes_.push_back(std::uint32_t(i));
-            i += w;
-        }
-        return !opens_.empty() && !closes_.empty() && opens_.front() < closes_.front();
-    }
 
     static std::uint64_t hash_bytes(std::uint64_t h, const char* p, std::size_t n)
     {
@@ -303,7 +291,6 @@ private:
     }
 
     std::string& text_;
-    std::string_view open_, close_;
     std::uint32_t lc_;
     std::vector<std::uint32_t> opens_, closes_;
     std::map<std::uint32_t, std::uint32_t> deleted_; // start -> end, disjoint and not touching
@@ -313,54 +300,63 @@ private:
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> buckets_;
 };
 
-// Which pairs could cut anything at all: the first open of the pair stands
-// before its first close. One scan for all pairs, so a text without brackets
-// costs one pass.
-int first_pair_with_work(std::string_view text, int from)
+std::uint32_t code_of(std::string_view one_char)
 {
-    const auto& pairs = bracket_pairs();
-    // Bracket character -> pair * 2 + (close ? 1 : 0) + 1.
-    static const std::vector<std::uint8_t> kind = [] {
-        std::vector<std::uint8_t> k(65536, 0);
-        const auto& ps = bracket_pairs();
-        for (std::size_t p = 0; p < ps.size(); ++p)
-            for (int side = 0; side < 2; ++side) {
-                const std::string& s = side ? ps[p].second : ps[p].first;
-                unsigned code = s.size() == 1 ? static_cast<unsigned char>(s[0])
-                                              : unsigned(static_cast<unsigned char>(s[0])) << 8 |
-                                                    static_cast<unsigned char>(s[1]);
-                k[code] = std::uint8_t(p * 2 + side + 1);
-            }
-        return k;
-    }();
-    constexpr std::size_t kNone = std::size_t(-1);
-    std::size_t first_open[14], first_close[14];
-    std::fill(std::begin(first_open), std::end(first_open), kNone);
-    std::fill(std::begin(first_close), std::end(first_close), kNone);
+    return one_char.size() == 1 ? static_cast<unsigned char>(one_char[0])
+                                : std::uint32_t(static_cast<unsigned char>(one_char[0])) << 8 |
+                                      static_cast<unsigned char>(one_char[1]);
+}
+
+struct BracketPositions {
+    std::vector<std::uint32_t> opens, closes;
+};
+
+// Where each pair's brackets stand, for all pairs in one scan.
+std::vector<BracketPositions> bracket_positions(std::string_view text,
+                                                const std::vector<std::pair<std::string_view, std::string_view>>& pairs)
+{
+    // Character code -> pair * 2 + (close ? 1 : 0) + 1.
+    std::vector<std::uint8_t> kind(65536, 0);
+    for (std::size_t p = 0; p < pairs.size(); ++p) {
+        kind[code_of(pairs[p].first)] = std::uint8_t(p * 2 + 1);
+        kind[code_of(pairs[p].second)] = std::uint8_t(p * 2 + 2);
+    }
+    std::vector<BracketPositions> out(pairs.size());
+    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n;) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        unsigned code;
-        std::size_t w;
+        unsigned c = t[i];
+        unsigned code = c;
+        std::size_t w = 1;
         if (c >= 0x80 && i + 1 < n) {
-            code = unsigned(c) << 8 | static_cast<unsigned char>(text[i + 1]);
+            code = c << 8 | t[i + 1];
             w = 2;
-        } else {
-            code = c;
-            w = 1;
         }
         if (std::uint8_t k = kind[code]) {
-            int p = (k - 1) / 2;
-            std::size_t* slot = ((k - 1) % 2) ? &first_close[p] : &first_open[p];
-            if (*slot == kNone)
-                *slot = i;
+            BracketPositions& bp = out[std::size_t((k - 1) / 2)];
+            ((k - 1) % 2 ? bp.closes : bp.opens).push_back(std::uint32_t(i));
         }
         i += w;
     }
-    for (int p = from; p < int(pairs.size()); ++p)
-        if (first_open[p] != kNone && first_close[p] != kNone && first_open[p] < first_close[p])
-            return p;
-    return -1;
+    return out;
+}
+
+// Positions after the deletions: shifted left, and gone inside a deleted range.
+void shift_positions(std::vector<std::uint32_t>& positions, const std::map<std::uint32_t, std::uint32_t>& deleted)
+{
+    std::size_t w = 0;
+    std::uint32_t removed = 0;
+    auto it = deleted.begin();
+    for (std::uint32_t pos : positions) {
+        while (it != deleted.end() && it->second <= pos) {
+            removed += it->second - it->first;
+            ++it;
+        }
+        if (it != deleted.end() && it->first <= pos)
+            continue;
+        positions[w++] = pos - removed;
+    }
+    positions.resize(w);
 }
 
 } // namespace
@@ -388,16 +384,34 @@ void strip_bracket_pair(std::string& text, std::string_view open, std::string_vi
         strip_bracket_pair_plainly(text, open, close);
         return;
     }
-    PairStripper(text, open, close).run();
+    BracketPositions bp = std::move(bracket_positions(text, {{open, close}})[0]);
+    PairStripper(text, std::uint32_t(close.size()), std::move(bp.opens), std::move(bp.closes)).run();
 }
 
 void strip_bracket_pairs(std::string& text)
 {
-    const auto& pairs = bracket_pairs();
-    // A pair that cuts nothing leaves the text as it was, so the next pairs
-    // can be judged from the same scan.
-    for (int p = first_pair_with_work(text, 0); p >= 0; p = first_pair_with_work(text, p + 1))
-        strip_bracket_pair(text, pairs[std::size_t(p)].first, pairs[std::size_t(p)].second);
+    static const std::vector<std::pair<std::string_view, std::string_view>> pairs = [] {
+        std::vector<std::pair<std::string_view, std::string_view>> v;
+        for (const auto& p : bracket_pairs())
+            v.emplace_back(p.first, p.second);
+        return v;
+    }();
+    // One scan finds every bracket; after a pair has cut, the positions of
+    // the later pairs are moved rather than searched again.
+    std::vector<BracketPositions> positions = bracket_positions(text, pairs);
+    for (std::size_t p = 0; p < pairs.size(); ++p) {
+        BracketPositions& bp = positions[p];
+        if (bp.opens.empty() || bp.closes.empty() || bp.opens.front() > bp.closes.front())
+            continue;
+        PairStripper stripper(text, std::uint32_t(pairs[p].second.size()), std::move(bp.opens), std::move(bp.closes));
+        stripper.run();
+        if (stripper.deleted().empty())
+            continue;
+        for (std::size_t q = p + 1; q < pairs.size(); ++q) {
+            shift_positions(positions[q].opens, stripper.deleted());
+            shift_positions(positions[q].closes, stripper.deleted());
+        }
+    }
 }
 
 std::string prepare_stat_input(std::string_view input, bool strip_brackets)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -259,6 +261,75 @@ TEST(CategoryWords, OrderAndGroups)
         for (std::size_t j = i + 1; j < words.size(); ++j)
             EXPECT_FALSE(gbk::contains(words[j].text, words[i].text))
                 << gbk::to_utf8(words[j].text) << " after " << gbk::to_utf8(words[i].text);
+}
+
+TEST(CategoryWords, GroupsAreTheMembersByTheirRules)
+{
+    // The expansion table's own description of every group.
+    const std::vector<int> red = {1, 2, 7, 8, 12, 13, 18, 19, 23, 24, 29, 30, 34, 35, 40, 45, 46};
+    const std::vector<int> blue = {3, 4, 9, 10, 14, 15, 20, 25, 26, 31, 36, 37, 41, 42, 47, 48};
+    const std::vector<int> green = {5, 6, 11, 16, 17, 21, 22, 27, 28, 32, 33, 38, 39, 43, 44, 49};
+    const std::map<std::string, std::vector<int>> fixed = {
+        {"金", {6, 7, 20, 21, 28, 29, 36, 37}},
+        {"木", {2, 3, 10, 11, 18, 19, 32, 33, 40, 41, 48, 49}},
+        {"水", {8, 9, 16, 17, 24, 25, 38, 39, 46, 47}},
+        {"火", {4, 5, 12, 13, 26, 27, 34, 35, 42, 43}},
+        {"土", {1, 14, 15, 22, 23, 30, 31, 44, 45}},
+        {"红", red}, {"蓝", blue}, {"绿", green},
+    };
+    const char* animals[] = {"鼠", "猪", "狗", "鸡", "猴", "羊", "马", "蛇", "龙", "兔", "虎", "牛"}; // slot 1..12
+    auto in = [](const std::vector<int>& v, int n) { return std::find(v.begin(), v.end(), n) != v.end(); };
+    auto rule = [&](const std::string& w, int n) -> bool {
+        const int t = n / 10, u = n % 10, s = t + u;
+        const bool odd = n % 2 == 1;
+        for (int k = 0; k < 12; ++k)
+            if (w == animals[k])
+                return (n - 1) % 12 == k;
+        if (auto it = fixed.find(w); it != fixed.end())
+            return in(it->second, n);
+        // UTF-8 here: three bytes a character.
+        const std::string first = w.substr(0, 3), second = w.size() > 3 ? w.substr(3) : "";
+        if (w.size() == 6 && (first == "红" || first == "蓝" || first == "绿"))
+            return in(fixed.at(first), n) && odd == (second == "单");
+        if (w == "大单" || w == "大双" || w == "小单" || w == "小双")
+            return (n >= 25) == (first == "大") && odd == (second == "单");
+        if (w == "大尾" || w == "小尾")
+            return (u >= 5) == (w == "大尾");
+        if (w == "合单" || w == "合双")
+            return (s % 2 == 1) == (w == "合单");
+        if (w == "合大" || w == "合小")
+            return (s >= 7) == (w == "合大");
+        if (w == "大" || w == "小")
+            return (n >= 25) == (w == "大");
+        if (w == "单" || w == "双")
+            return odd == (w == "单");
+        const int d = std::atoi(w.c_str());
+        const std::string rest = w.substr(w.find_first_not_of("0123456789"));
+        if (rest == "尾")
+            return u == d;
+        if (rest == "合尾")
+            return s % 10 == d;
+        if (rest == "合")
+            return s == d;
+        if (rest == "头单" || rest == "头双")
+            return t == d && odd == (rest == "头单");
+        if (rest == "头")
+            return t == d;
+        if (rest == "段")
+            return (n - 1) / 7 == d - 1;
+        if (rest.substr(0, 3) == "余")
+            return n % d == std::atoi(rest.c_str() + 3);
+        ADD_FAILURE() << "no rule for " << w;
+        return false;
+    };
+    for (const CategoryWord& w : category_words()) {
+        const std::string utf8 = gbk::to_utf8(w.text);
+        std::vector<int> want;
+        for (int n = 1; n <= 49; ++n)
+            if (rule(utf8, n))
+                want.push_back(n);
+        EXPECT_EQ(w.members, want) << utf8;
+    }
 }
 
 TEST(SimplifiedChinese, CharacterByCharacterAndSameLength)
