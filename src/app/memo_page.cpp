@@ -47,15 +47,6 @@ std::optional<MemoFontChoice> run_font_dialog(QWidget* parent, const QFont& curr
 QColor colour_of(int value) { return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff); }
 int value_of(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
-PictureButton* make_button(QWidget* page, const char* name, const char* caption, QRect geometry)
-{
-    auto* b = new PictureButton(page);
-    b->setObjectName(u8text(name));
-    b->setText(u8text(caption));
-    b->setGeometry(geometry);
-    return b;
-}
-
 } // namespace
 
 MemoPage::MemoPage(MainWindow& window, QWidget* page) : QObject(&window), window_(window)
@@ -68,9 +59,9 @@ MemoPage::MemoPage(MainWindow& window, QWidget* page) : QObject(&window), window
     memo_->setFont(form_font);
     memo_->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    save_button_ = make_button(page, "D按钮_保存", "保　存", QRect(16, 576, 120, 36));
-    stamp_button_ = make_button(page, "D按钮_插入日期时间", "插入日期时间", QRect(152, 576, 120, 36));
-    font_button_ = make_button(page, "D按钮_设置字体", "设置字体", QRect(288, 576, 120, 36));
+    save_button_ = PictureButton::make(page, "D按钮_保存", "保　存", QRect(16, 576, 120, 36));
+    stamp_button_ = PictureButton::make(page, "D按钮_插入日期时间", "插入日期时间", QRect(152, 576, 120, 36));
+    font_button_ = PictureButton::make(page, "D按钮_设置字体", "设置字体", QRect(288, 576, 120, 36));
     auto_backup_ = new QCheckBox(u8text("自动备份"), page);
     auto_backup_->setObjectName(u8text("D选择框_自动备份"));
     auto_backup_->setGeometry(424, 582, 100, 24);

@@ -35,15 +35,6 @@ QCheckBox* make_box(QWidget* group, const char* name, const char* caption, int l
     return b;
 }
 
-PictureButton* make_button(QWidget* page, const char* name, const char* caption, QRect geometry)
-{
-    auto* b = new PictureButton(page);
-    b->setObjectName(u8text(name));
-    b->setText(u8text(caption));
-    b->setGeometry(geometry);
-    return b;
-}
-
 const QString& saved_text()
 {
     static const QString t = u8text("保存成功！＾_＾");
@@ -76,8 +67,8 @@ SettingsPage::SettingsPage(MainWindow& window, QWidget* page) : QObject(&window)
     record_details_ = make_box(other_group, "F选择框_开奖记录显示详细项目", "开奖记录显示详细项目", 20, 20, 180);
     bracket_filter_ = make_box(other_group, "F选择框_统计时过滤括号内容", "统计时过滤括号内容", 20, 52, 180);
 
-    save_button_ = make_button(page, "F按钮_保存", "保　存", QRect(332, 316, 130, 36));
-    restore_button_ = make_button(page, "F按钮_恢复默认设置", "恢复默认设置", QRect(502, 316, 130, 36));
+    save_button_ = PictureButton::make(page, "F按钮_保存", "保　存", QRect(332, 316, 130, 36));
+    restore_button_ = PictureButton::make(page, "F按钮_恢复默认设置", "恢复默认设置", QRect(502, 316, 130, 36));
 
     notice_ = new QLabel(page);
     notice_->setObjectName(u8text("F标签_软件设置提示"));

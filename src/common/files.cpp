@@ -1,5 +1,7 @@
 #include "common/files.h"
 
+#include "common/staged_file.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <stdio.h>
@@ -23,23 +25,6 @@ std::string& dir_storage()
         return slash == std::string::npos ? std::string(".") : exe.substr(0, slash);
     }();
     return dir;
-}
-
-bool write_all(int fd, std::string_view bytes)
-{
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= std::size_t(n);
-    }
-    return true;
 }
 
 } // namespace
@@ -81,28 +66,8 @@ std::optional<std::string> read_file(const std::string& path)
 
 bool atomic_write(const std::string& path, std::string_view bytes)
 {
-    std::string tmp = path + ".new-XXXXXX";
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0)
-        return false;
-    bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
-    // Keep the permissions an ordinary new file would get.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(tmp.c_str(), path.c_str()) == 0) {
-        auto slash = path.rfind('/');
-        std::string dir = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-        int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
-        }
-        return true;
-    }
-    ::unlink(tmp.c_str());
-    return false;
+    StagedFile staged(path, bytes);
+    return staged.ok() && staged.commit();
 }
 
 bool rename_file(const std::string& from, const std::string& to)

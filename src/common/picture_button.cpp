@@ -11,6 +11,15 @@ PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+PictureButton* PictureButton::make(QWidget* parent, const char* name_utf8, const char* caption_utf8, QRect geometry)
+{
+    auto* b = new PictureButton(parent);
+    b->setObjectName(QString::fromUtf8(name_utf8));
+    b->setText(QString::fromUtf8(caption_utf8));
+    b->setGeometry(geometry);
+    return b;
+}
+
 void PictureButton::set_pictures(const QPixmap& normal, const QPixmap& pressed)
 {
     normal_ = normal;

@@ -12,6 +12,8 @@ class PictureButton : public QAbstractButton {
     Q_PROPERTY(bool pressedLook READ pressed_look WRITE set_pressed_look)
 public:
     explicit PictureButton(QWidget* parent = nullptr);
+    // A caption button of the program's own look, named and placed.
+    static PictureButton* make(QWidget* parent, const char* name_utf8, const char* caption_utf8, QRect geometry);
 
     void set_pictures(const QPixmap& normal, const QPixmap& pressed);
     bool pressed_look() const { return pressed_look_; }

@@ -22,15 +22,6 @@
 
 namespace {
 
-PictureButton* make_button(QWidget* page, const char* name, const char* caption, QRect geometry)
-{
-    auto* b = new PictureButton(page);
-    b->setObjectName(u8text(name));
-    b->setText(u8text(caption));
-    b->setGeometry(geometry);
-    return b;
-}
-
 QPlainTextEdit* make_box(QWidget* page, const char* name, const char* title, QRect geometry)
 {
     auto* label = new QLabel(u8text(title), page);
@@ -75,20 +66,20 @@ StatsPage::StatsPage(MainWindow& window, QWidget* page) : QObject(&window), wind
     run_to_ = new QLineEdit(page);
     run_to_->setObjectName(u8text("T编辑框_段数2"));
     run_to_->setGeometry(726, 392, 40, 26);
-    connect(make_button(page, "T按钮_段", "段", QRect(784, 392, 54, 26)), &QAbstractButton::clicked, this,
+    connect(PictureButton::make(page, "T按钮_段", "段", QRect(784, 392, 54, 26)), &QAbstractButton::clicked, this,
             &StatsPage::append_number_run);
 
-    connect(make_button(page, "T按钮_复制统计结果", "复制统计结果", QRect(376, 510, 170, 26)),
+    connect(PictureButton::make(page, "T按钮_复制统计结果", "复制统计结果", QRect(376, 510, 170, 26)),
             &QAbstractButton::clicked, this, &StatsPage::copy_stat_result);
-    connect(make_button(page, "T按钮_清空", "清 空", QRect(668, 510, 112, 26)), &QAbstractButton::clicked, this,
+    connect(PictureButton::make(page, "T按钮_清空", "清 空", QRect(668, 510, 112, 26)), &QAbstractButton::clicked, this,
             &StatsPage::clear_stat_boxes);
-    connect(make_button(page, "T按钮_清空上", "上", QRect(784, 510, 54, 26)), &QAbstractButton::clicked, this,
+    connect(PictureButton::make(page, "T按钮_清空上", "上", QRect(784, 510, 54, 26)), &QAbstractButton::clicked, this,
             &StatsPage::clear_stat_input);
-    connect(make_button(page, "T按钮_清空下", "下", QRect(784, 538, 54, 26)), &QAbstractButton::clicked, this,
+    connect(PictureButton::make(page, "T按钮_清空下", "下", QRect(784, 538, 54, 26)), &QAbstractButton::clicked, this,
             &StatsPage::clear_stat_result);
-    connect(make_button(page, "T按钮_复制统计结果到备忘录", "复制到备忘录", QRect(376, 576, 170, 36)),
+    connect(PictureButton::make(page, "T按钮_复制统计结果到备忘录", "复制到备忘录", QRect(376, 576, 170, 36)),
             &QAbstractButton::clicked, this, &StatsPage::copy_stat_result_to_memo);
-    connect(make_button(page, "T按钮_统计", "统　计", QRect(668, 576, 170, 36)), &QAbstractButton::clicked, this,
+    connect(PictureButton::make(page, "T按钮_统计", "统　计", QRect(668, 576, 170, 36)), &QAbstractButton::clicked, this,
             &StatsPage::run_statistics);
 
     hint_ = new QLabel(page);
