@@ -142,4 +142,23 @@ std::string bracket_heavy_text(std::size_t bytes, std::size_t distinct_runs, uns
     return out;
 }
 
+std::string open_notes_text(std::size_t bytes, std::size_t notes, unsigned seed)
+{
+    Writer w(seed);
+    std::string out;
+    out.reserve(bytes + 256);
+    const std::size_t every = bytes / (notes + 1);
+    std::size_t next_note = every, made = 0;
+    const std::string inner = g("【注】");
+    while (out.size() < bytes) {
+        w.line(out);
+        while (made < notes && out.size() >= next_note) {
+            out += g("【第") + std::to_string(2000001 + made) + g("期") + inner + " ";
+            ++made;
+            next_note += every;
+        }
+    }
+    return out;
+}
+
 } // namespace stat_text

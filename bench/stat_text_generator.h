@@ -14,4 +14,8 @@ std::string realistic_draw_text(std::size_t bytes, unsigned seed);
 // over it (all 14 pairs, a few nested or left open).
 std::string bracket_heavy_text(std::size_t bytes, std::size_t distinct_runs, unsigned seed);
 
+// The realistic text with `notes` notes whose outer bracket was left open
+// around a shared inner note: 【第2020001期【注】 and so on.
+std::string open_notes_text(std::size_t bytes, std::size_t notes, unsigned seed);
+
 } // namespace stat_text

@@ -59,12 +59,15 @@ const std::string& text_of(int kind, std::size_t megabytes)
     static std::string cache[3][11];
     std::string& t = cache[kind][megabytes];
     if (t.empty())
-        t = kind == 2 ? stat_text::bracket_heavy_text(megabytes << 20, 10000, 5)
-                      : stat_text::realistic_draw_text(megabytes << 20, 1 + unsigned(megabytes));
+        t = kind == 1   ? stat_text::bracket_heavy_text(megabytes << 20, 10000, 5)
+            : kind == 2 ? stat_text::open_notes_text(megabytes << 20, 10000, 6)
+                        : stat_text::realistic_draw_text(megabytes << 20, 1 + unsigned(megabytes));
     return t;
 }
 
-// Arguments: megabytes, bracket filter (0/1), text kind (0 realistic, 2 bracket-heavy).
+// Arguments: megabytes, bracket filter (0/1), text kind: 0 realistic, 1 with
+// 10,000 distinct bracketed notes, 2 with 10,000 notes left open around a
+// shared inner note.
 void BM_Report(benchmark::State& state)
 {
     const std::size_t mb = std::size_t(state.range(0));
@@ -90,6 +93,7 @@ BENCHMARK(BM_Report)
     ->Args({1, 1, 0})
     ->Args({10, 0, 0})
     ->Args({10, 1, 0})
+    ->Args({1, 1, 1})
     ->Args({1, 1, 2})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);

@@ -36,13 +36,15 @@ void strip_bracket_pair_plainly(std::string& text, std::string_view open, std::s
 //
 // The closes split the text into pieces. A pass cuts from the first open of
 // the first piece to its close, and an occurrence of that cut elsewhere is
-// always a whole piece's tail from one of its opens, with the piece's close.
-// So a pass only has to look at the pieces whose tail from their last open
-// equals the cut's; they are kept in buckets by the hash of that tail
-// ("key"). Deleting a piece's tail with its close merges it with the next
-// piece, whose key changes only when it had no open of its own. Characters
-// never change their boundaries when whole characters are deleted, so
-// positions stay those of the original text, with a set of deleted ranges.
+// always a piece's tail from one of its opens, with the piece's close, and
+// with as many opens as the cut has. So every piece is filed under each of
+// its tails that starts at an open, by the number of opens in the tail and
+// the tail's hash, and a pass looks only at the pieces filed under the cut.
+// Deleting a piece's tail with its close merges what is left of it into the
+// next piece, whose tails from its own opens stay as they were; only the
+// opens that came with the merge add tails. Characters never change their
+// boundaries when whole characters are deleted, so positions stay those of
+// the original text, with a set of deleted ranges.
 class PairStripper {
 public:
     // `opens` and `closes`: the positions of the two brackets at character starts.
@@ -59,16 +61,16 @@ public:
     {
         if (opens_.empty() || closes_.empty() || opens_.front() > closes_.front())
             return;
-        compute_initial_keys();
+        start();
         std::size_t oi = 0, ci = 0;
         std::uint32_t pass = 0;
         std::vector<std::pair<std::uint32_t, std::uint32_t>> matches; // close index, start
         std::vector<std::uint32_t> survivors;
         std::string cut;
         for (;;) {
-            while (oi < opens_.size() && is_deleted(opens_[oi]))
+            while (oi < opens_.size() && !open_alive_[oi])
                 ++oi;
-            ci = find_alive(ci);
+            ci = next_alive_close(ci);
             if (oi == opens_.size() || ci == closes_.size())
                 break;
             std::uint32_t a = opens_[oi], b = closes_[ci];
@@ -76,38 +78,31 @@ public:
                 break;
             ++pass;
             alive_bytes(a, b + lc_, cut);
-            const std::uint64_t h = key_[ci];
+            // The first piece is filed under its whole tail from its first open.
+            const std::uint64_t key = file_key(depth_[ci], tail_hash_[ci]);
             matches.clear();
             matches.emplace_back(std::uint32_t(ci), a);
             stamp_[ci] = pass;
             survivors.clear();
-            std::vector<std::uint32_t> candidates = std::move(buckets_[h]);
+            std::vector<std::uint32_t> candidates = std::move(files_[key]);
             for (std::uint32_t j : candidates) {
-                if (parent_[j] != j || key_[j] != h || stamp_[j] == pass)
+                if (!close_alive_[j] || stamp_[j] == pass)
                     continue;
                 stamp_[j] = pass;
-                std::uint32_t start = 0;
-                if (ends_with_cut(j, cut, start))
-                    matches.emplace_back(j, start);
+                std::uint32_t from = 0;
+                if (ends_with_cut(j, cut, from))
+                    matches.emplace_back(j, from);
                 else
-                    survivors.push_back(j);
+                    survivors.push_back(j); // another tail with the same hash
             }
-            buckets_[h] = std::move(survivors);
+            files_[key] = std::move(survivors);
             survivors = std::move(candidates); // keep the buffer
-            for (auto [j, start] : matches) {
-                delete_range(start, closes_[j] + lc_);
-                parent_[j] = j + 1;
-                key_[j] = kNoKey;
-            }
-            for (auto [j, start] : matches) {
-                std::uint32_t k = find_alive(j);
-                if (k < closes_.size() && key_[k] == kNoKey) {
-                    std::uint64_t nk = piece_key(k);
-                    if (nk != kNoKey) {
-                        key_[k] = nk;
-                        buckets_[nk].push_back(k);
-                    }
-                }
+            for (auto [j, from] : matches)
+                delete_range(from, closes_[j] + lc_, j);
+            for (auto [j, from] : matches) {
+                std::uint32_t k = next_alive_close(j);
+                if (k < closes_.size())
+                    file_new_tails(k);
             }
         }
         if (!deleted_.empty())
@@ -115,48 +110,94 @@ public:
     }
 
 private:
-    static constexpr std::uint64_t kNoKey = 0;
+    static constexpr std::uint64_t kBase = 0x100000001b3ULL;
 
-    static std::uint64_t hash_bytes(std::uint64_t h, const char* p, std::size_t n)
+    static std::uint64_t file_key(std::uint32_t depth, std::uint64_t hash)
     {
-        for (std::size_t i = 0; i < n; ++i) {
-            h ^= static_cast<unsigned char>(p[i]);
-            h *= 0x100000001b3ULL;
-        }
-        return h;
+        return hash ^ (std::uint64_t(depth) * 0x9E3779B97F4A7C15ULL);
     }
-    static std::uint64_t finish(std::uint64_t h) { return h | 1; } // never kNoKey
 
-    void compute_initial_keys()
+    void start()
     {
-        key_.assign(closes_.size(), kNoKey);
-        parent_.resize(closes_.size() + 1);
-        for (std::size_t j = 0; j <= closes_.size(); ++j)
-            parent_[j] = std::uint32_t(j);
-        stamp_.assign(closes_.size(), 0);
-        std::size_t oi = 0;
-        std::uint32_t piece_start = 0;
-        for (std::size_t j = 0; j < closes_.size(); ++j) {
-            // The last open of the piece that ends at this close.
-            while (oi < opens_.size() && opens_[oi] < closes_[j])
-                ++oi;
-            if (oi > 0 && opens_[oi - 1] >= piece_start) {
-                std::uint32_t s = opens_[oi - 1];
-                std::uint64_t h = finish(hash_bytes(0xcbf29ce484222325ULL, text_.data() + s, closes_[j] + lc_ - s));
-                key_[j] = h;
-                buckets_[h].push_back(std::uint32_t(j));
-            }
-            piece_start = closes_[j] + lc_;
+        const std::size_t nc = closes_.size(), no = opens_.size();
+        close_alive_.assign(nc, 1);
+        next_close_.resize(nc + 1);
+        prev_close_.resize(nc + 1);
+        for (std::size_t j = 0; j <= nc; ++j)
+            next_close_[j] = prev_close_[j] = std::uint32_t(j);
+        open_alive_.assign(no, 1);
+        prev_open_.resize(no + 1);
+        for (std::size_t i = 0; i <= no; ++i)
+            prev_open_[i] = std::uint32_t(i);
+        stamp_.assign(nc, 0);
+        depth_.assign(nc, 0);
+        tail_hash_.assign(nc, 0);
+        tail_pow_.assign(nc, 1);
+        walked_.resize(nc);
+        for (std::size_t j = 0; j < nc; ++j) {
+            // Every tail ends with the close.
+            for (std::uint32_t q = closes_[j] + lc_; q > closes_[j]; --q)
+                add_byte(std::uint32_t(j), text_[q - 1]);
+            walked_[j] = closes_[j];
+            file_new_tails(std::uint32_t(j));
         }
     }
 
-    bool is_deleted(std::uint32_t pos) const
+    void add_byte(std::uint32_t j, char c)
     {
-        auto it = deleted_.upper_bound(pos);
-        if (it == deleted_.begin())
-            return false;
-        --it;
-        return pos < it->second;
+        tail_hash_[j] += (std::uint64_t(static_cast<unsigned char>(c)) + 1) * tail_pow_[j];
+        tail_pow_[j] *= kBase;
+    }
+
+    // Union-find walks: the first alive close at or after j, the last alive
+    // close at or before j (1-based, 0 for none), the last alive open at or
+    // before i (1-based, 0 for none).
+    static std::uint32_t find(std::vector<std::uint32_t>& parent, std::uint32_t x)
+    {
+        std::uint32_t r = x;
+        while (parent[r] != r)
+            r = parent[r];
+        while (parent[x] != r) {
+            std::uint32_t next = parent[x];
+            parent[x] = r;
+            x = next;
+        }
+        return r;
+    }
+    std::uint32_t next_alive_close(std::size_t j) { return find(next_close_, std::uint32_t(j)); }
+    std::uint32_t prev_alive_close_1(std::size_t j1) { return find(prev_close_, std::uint32_t(j1)); }
+    std::uint32_t prev_alive_open_1(std::size_t i1) { return find(prev_open_, std::uint32_t(i1)); }
+
+    // File the tails of close k from the opens before what it has walked,
+    // back to the close before it.
+    void file_new_tails(std::uint32_t k)
+    {
+        const std::uint32_t pc = prev_alive_close_1(k); // 1-based index of the close before
+        const std::uint32_t piece_start = pc ? closes_[pc - 1] + lc_ : 0;
+        for (;;) {
+            std::size_t below = std::size_t(std::lower_bound(opens_.begin(), opens_.end(), walked_[k]) - opens_.begin());
+            std::uint32_t o1 = prev_alive_open_1(below); // opens before walked_[k]
+            if (o1 == 0 || opens_[o1 - 1] < piece_start)
+                return;
+            const std::uint32_t o = opens_[o1 - 1];
+            walk_back(k, o);
+            ++depth_[k];
+            files_[file_key(depth_[k], tail_hash_[k])].push_back(k);
+        }
+    }
+
+    // Hash the alive bytes from `to` up to what close k has walked.
+    void walk_back(std::uint32_t k, std::uint32_t to)
+    {
+        std::uint32_t p = walked_[k];
+        while (p > to) {
+            auto [s, e] = alive_run_before(p);
+            std::uint32_t from = std::max(s, to);
+            for (std::uint32_t q = e; q > from; --q)
+                add_byte(k, text_[q - 1]);
+            p = from;
+        }
+        walked_[k] = to;
     }
 
     // The alive run [s, e) that ends at or before p, with e as large as possible.
@@ -176,20 +217,6 @@ private:
         return {0, 0};
     }
 
-    std::uint32_t find_alive(std::size_t j)
-    {
-        std::uint32_t r = std::uint32_t(j);
-        while (parent_[r] != r)
-            r = parent_[r];
-        std::uint32_t c = std::uint32_t(j);
-        while (parent_[c] != r) {
-            std::uint32_t next = parent_[c];
-            parent_[c] = r;
-            c = next;
-        }
-        return r;
-    }
-
     // The alive bytes from a to e (a alive).
     template <typename Sink>
     void for_alive_bytes(std::uint32_t a, std::uint32_t e, Sink&& sink) const
@@ -198,7 +225,7 @@ private:
         auto it = deleted_.upper_bound(p);
         while (p < e) {
             std::uint32_t stop = (it == deleted_.end()) ? e : std::min(e, it->first);
-            sink(text_.data() + p, stop - p);
+            sink(p, stop);
             if (it == deleted_.end() || it->first >= e)
                 break;
             p = it->second;
@@ -209,11 +236,11 @@ private:
     void alive_bytes(std::uint32_t a, std::uint32_t e, std::string& out) const
     {
         out.clear();
-        for_alive_bytes(a, e, [&](const char* p, std::size_t n) { out.append(p, n); });
+        for_alive_bytes(a, e, [&](std::uint32_t s, std::uint32_t t) { out.append(text_, s, t - s); });
     }
 
-    // Does the piece of close j end with `cut`? Sets `start` to where it begins.
-    bool ends_with_cut(std::uint32_t j, const std::string& cut, std::uint32_t& start) const
+    // Does the piece of close j end with `cut`? Sets `from` to where it begins.
+    bool ends_with_cut(std::uint32_t j, const std::string& cut, std::uint32_t& from) const
     {
         std::uint32_t p = closes_[j] + lc_;
         std::size_t remaining = cut.size();
@@ -227,37 +254,24 @@ private:
             remaining -= k;
             p = std::uint32_t(e - k);
         }
-        start = p;
+        from = p;
         return std::binary_search(opens_.begin(), opens_.end(), p);
     }
 
-    // Key of the piece ending at alive close k: the hash of its tail from its
-    // last open; kNoKey when the piece has no open.
-    std::uint64_t piece_key(std::uint32_t k) const
+    // Delete [start, end), which ends with close j.
+    void delete_range(std::uint32_t start, std::uint32_t end, std::uint32_t j)
     {
-        std::uint32_t p = closes_[k];
-        for (;;) {
-            auto [s, e] = alive_run_before(p);
-            if (e == 0)
-                return kNoKey;
-            auto oit = std::lower_bound(opens_.begin(), opens_.end(), e);
-            auto cit = std::lower_bound(closes_.begin(), closes_.end(), e);
-            std::int64_t last_open = (oit != opens_.begin() && *std::prev(oit) >= s) ? std::int64_t(*std::prev(oit)) : -1;
-            std::int64_t last_close = (cit != closes_.begin() && *std::prev(cit) >= s) ? std::int64_t(*std::prev(cit)) : -1;
-            if (last_close > last_open)
-                return kNoKey;
-            if (last_open >= 0) {
-                std::uint64_t h = 0xcbf29ce484222325ULL;
-                for_alive_bytes(std::uint32_t(last_open), closes_[k] + lc_,
-                                [&](const char* q, std::size_t n) { h = hash_bytes(h, q, n); });
-                return finish(h);
+        for_alive_bytes(start, end, [&](std::uint32_t s, std::uint32_t t) {
+            auto i = std::size_t(std::lower_bound(opens_.begin(), opens_.end(), s) - opens_.begin());
+            for (; i < opens_.size() && opens_[i] < t; ++i) {
+                open_alive_[i] = 0;
+                prev_open_[i + 1] = std::uint32_t(i);
             }
-            p = s;
-        }
-    }
+        });
+        close_alive_[j] = 0;
+        next_close_[j] = j + 1;
+        prev_close_[j + 1] = j;
 
-    void delete_range(std::uint32_t start, std::uint32_t end)
-    {
         std::uint32_t ns = start, ne = end;
         auto it = deleted_.lower_bound(start);
         if (it != deleted_.begin()) {
@@ -294,10 +308,14 @@ private:
     std::uint32_t lc_;
     std::vector<std::uint32_t> opens_, closes_;
     std::map<std::uint32_t, std::uint32_t> deleted_; // start -> end, disjoint and not touching
-    std::vector<std::uint64_t> key_;                 // per close
-    std::vector<std::uint32_t> parent_;              // next alive close, path-compressed
-    std::vector<std::uint32_t> stamp_;               // last pass that looked at a close
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> buckets_;
+    std::vector<std::uint8_t> close_alive_, open_alive_;
+    std::vector<std::uint32_t> next_close_, prev_close_, prev_open_;
+    std::vector<std::uint32_t> stamp_;      // last pass that looked at a close
+    std::vector<std::uint32_t> depth_;      // opens filed for a close
+    std::vector<std::uint64_t> tail_hash_;  // hash of its tail back to walked_
+    std::vector<std::uint64_t> tail_pow_;
+    std::vector<std::uint32_t> walked_;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> files_;
 };
 
 std::uint32_t code_of(std::string_view one_char)

@@ -157,6 +157,27 @@ TEST(StatDifferential, BracketPassesWithFewCharacters)
     }
 }
 
+TEST(StatDifferential, DenseBracketTexts)
+{
+    // Longer texts of two pairs and few letters: open prefixes before a
+    // shared inner run, repeats, nesting across the pairs.
+    std::mt19937 rng(2020);
+    const auto& pairs = pikora::bracket_pairs();
+    const std::string chars[] = {"(", ")", pairs[0].first, pairs[0].second, "a", "b", "(a)", "(b", "\r\n"};
+    for (int n = 0; n < 2000; ++n) {
+        std::string text;
+        int len = 20 + int(rng() % 180);
+        for (int k = 0; k < len; ++k)
+            text += chars[rng() % 9];
+        text += "\r\n\r\n";
+        std::string want = text, got = text;
+        for (const auto& p : pairs)
+            stat_reference::strip_bracket_pair(want, p.first, p.second);
+        pikora::strip_bracket_pairs(got);
+        ASSERT_EQ(got, want) << "text: " << gbk::to_utf8(text);
+    }
+}
+
 TEST(StatDifferential, GlueOfWords)
 {
     // Words run together without separators, where expansion order and
