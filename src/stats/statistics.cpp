@@ -13,8 +13,9 @@
 #include <vector>
 
 // Every operation works on the same prepared text (with or without the
-// full-width step), so the text is prepared once per run, not 21 times, and
-// each category takes its counts in one scan of it.
+// full-width step), so the text is prepared once per run, not 21 times; the
+// categories that delete nothing are counted together in one scan of it, and
+// each of the others takes one scan.
 //
 // A deletion or an expansion only ever touches characters of the words
 // involved, and a match never reaches over any other character. So the text
@@ -307,16 +308,25 @@ CategoryCounts count_category(const CategoryPlan& plan, const CharIds& text)
     auto end_run = [&](std::size_t end) {
         if (dirty) {
             std::string key(reinterpret_cast<const char*>(t + run_start), end - run_start);
-            auto it = worked.find(key);
-            if (it == worked.end()) {
+            auto work = [&] {
                 std::string run;
                 for (char id : key)
                     run += wc.bytes(std::uint8_t(id));
-                it = worked.emplace(std::move(key), work_run(plan, std::move(run))).first;
+                return work_run(plan, std::move(run));
+            };
+            RunOutcome once;
+            const RunOutcome* outcome = &once;
+            if (key.size() <= 32) { // short runs repeat; long ones are not kept
+                auto it = worked.find(key);
+                if (it == worked.end())
+                    it = worked.emplace(key, work()).first;
+                outcome = &it->second;
+            } else {
+                once = work();
             }
             for (std::size_t k = 0; k < nl; ++k)
-                result.counts[k] += it->second.counts[k];
-            deleted += it->second.deleted_before_count;
+                result.counts[k] += outcome->counts[k];
+            deleted += outcome->deleted_before_count;
         }
         in_run = dirty = false;
     };

@@ -129,6 +129,7 @@ TEST(BracketFilter, CutsAndPasses)
         {"【a【b】c】", "c】"},                // nested: the inner run with its opening part
         {"(【x)】", "("},                      // pair 1 first, then "(" finds no close
         {"】x【y】z", "】x【y】z"},            // close before open: pair done
+        {"】x【y】z(n)", "】x【y】z"},         // ... and the later pairs still go
         {"(a)(a)(b)", ""},                     // two passes of pair 4
         {"a（b）c〔d〕e[f]g{h}i<j>k", "acegik"},
         {"《a》〖b〗〈c〉［d］｛e｝「f」『g』", ""},
