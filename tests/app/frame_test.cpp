@@ -40,13 +40,7 @@ class FrameTest : public QObject {
         pikora::ini::write(ini, section, gbk::from_utf8("联网测试网址"), connectivity.toStdString());
         pikora::ini::write(ini, section, gbk::from_utf8("网址"), vendor.toStdString());
     }
-    template <typename T> T* unit(const char* name)
-    {
-        T* w = window_->findChild<T*>(u(name));
-        if (!w)
-            qFatal("no unit %s", name);
-        return w;
-    }
+    template <typename T> T* unit(const char* name) { return find_unit<T>(window_.get(), name); }
     void click(const char* name) { QTest::mouseClick(unit<PictureButton>(name), Qt::LeftButton); }
 
 private slots:

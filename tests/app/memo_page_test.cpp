@@ -49,13 +49,7 @@ class MemoPageTest : public QObject {
     std::unique_ptr<MainWindow> window_;
     int questions_ = 0;
 
-    template <typename T> T* unit(const char* name)
-    {
-        T* w = window_->findChild<T*>(u(name));
-        if (!w)
-            qFatal("no unit %s", name);
-        return w;
-    }
+    template <typename T> T* unit(const char* name) { return find_unit<T>(window_.get(), name); }
     QPlainTextEdit* memo() { return unit<QPlainTextEdit>("D编辑框"); }
     QLabel* notice() { return unit<QLabel>("D标签_备忘录提示"); }
     void click(const char* name)

@@ -38,13 +38,7 @@ class RemainingNumbersPageTest : public QObject {
     QStringList asked_;
     std::vector<bool> on_top_while_asked_;
 
-    template <typename T> T* unit(const char* name)
-    {
-        T* w = window_->findChild<T*>(u(name));
-        if (!w)
-            qFatal("no unit %s", name);
-        return w;
-    }
+    template <typename T> T* unit(const char* name) { return find_unit<T>(window_.get(), name); }
     void click_box(const char* name)
     {
         auto* b = unit<QCheckBox>(name);

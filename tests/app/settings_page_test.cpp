@@ -38,13 +38,7 @@ class SettingsPageTest : public QObject {
     std::unique_ptr<ProgramDirFixture> fixture_;
     std::unique_ptr<MainWindow> window_;
 
-    template <typename T> T* unit(const char* name)
-    {
-        T* w = window_->findChild<T*>(u(name));
-        if (!w)
-            qFatal("no unit %s", name);
-        return w;
-    }
+    template <typename T> T* unit(const char* name) { return find_unit<T>(window_.get(), name); }
     bool ticked(const char* name) { return unit<QCheckBox>(name)->isChecked(); }
     void click(const char* name)
     {

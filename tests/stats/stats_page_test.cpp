@@ -54,13 +54,7 @@ class StatsPageTest : public QObject {
     std::unique_ptr<ProgramDirFixture> fixture_;
     std::unique_ptr<MainWindow> window_;
 
-    template <typename T> T* unit(const char* name)
-    {
-        T* w = window_->findChild<T*>(u(name));
-        if (!w)
-            qFatal("no unit %s", name);
-        return w;
-    }
+    template <typename T> T* unit(const char* name) { return find_unit<T>(window_.get(), name); }
     void click(const char* name) { QTest::mouseClick(unit<PictureButton>(name), Qt::LeftButton); }
     QPlainTextEdit* input() { return unit<QPlainTextEdit>("T编辑框_统计内容框"); }
     QPlainTextEdit* result() { return unit<QPlainTextEdit>("T编辑框_统计结果框"); }

@@ -5,7 +5,10 @@
 #include "common/files.h"
 #include "common/web_view_unit.h"
 
+#include <QObject>
+#include <QString>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <string>
 
@@ -20,3 +23,12 @@ struct ProgramDirFixture {
     ~ProgramDirFixture() { pikora::free_program_variables(); }
     std::string path(const std::string& name) const { return pikora::program_file(name); }
 };
+
+// The unit of the window with this object name; a test cannot go on without it.
+template <typename T> T* find_unit(QObject* window, const char* name)
+{
+    T* w = window->findChild<T*>(QString::fromUtf8(name));
+    if (!w)
+        qFatal("no unit %s", name);
+    return w;
+}
