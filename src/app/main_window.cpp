@@ -27,7 +27,7 @@
 
 namespace {
 
-struct PageSpec {
+struct PageInfo {
     const char* tab_title;
     const char* button_name; // empty: no page button
     const char* shown_name;
@@ -35,7 +35,7 @@ struct PageSpec {
     const char* glyph;       // drawn on the page button
 };
 
-const PageSpec kPages[10] = {
+const PageInfo kPages[10] = {
     {"挑码", "图形按钮1_首页", "首页", "H01", "挑"},
     {"统计器", "图形按钮2_统计器", "统计器", "T编辑框_统计内容框", "统"},
     {"分析预测", "图形按钮3_分析预测", "分析预测", "", "析"},
@@ -141,12 +141,12 @@ void MainWindow::build_frame()
     connect(close_button, &QAbstractButton::clicked, this, [this] { close(); });
 
     for (int k = 1; k <= 9; ++k) {
-        const PageSpec& spec = kPages[k - 1];
+        const PageInfo& info = kPages[k - 1];
         auto* b = new PictureButton(this);
-        b->setObjectName(u8text(spec.button_name));
+        b->setObjectName(u8text(info.button_name));
         b->setGeometry(nav_left(k - 1), 34, 48, 48);
-        b->set_pictures(nav_picture(spec.glyph, false), nav_picture(spec.glyph, true));
-        b->setToolTip(u8text(spec.shown_name));
+        b->set_pictures(nav_picture(info.glyph, false), nav_picture(info.glyph, true));
+        b->setToolTip(u8text(info.shown_name));
         // A click leaves the focus where the page puts it (or where it was).
         b->setFocusPolicy(Qt::TabFocus);
         nav_buttons_[std::size_t(k - 1)] = b;
@@ -171,10 +171,10 @@ void MainWindow::build_frame()
     tabs_->setDocumentMode(true);
     QFont tab_font(u8text("微软雅黑"));
     tabs_->setFont(tab_font);
-    for (const PageSpec& spec : kPages) {
+    for (const PageInfo& info : kPages) {
         auto* w = new QWidget;
         w->setAutoFillBackground(true);
-        tabs_->addTab(w, u8text(spec.tab_title));
+        tabs_->addTab(w, u8text(info.tab_title));
     }
 
     // The vendor's page beside the picking board.
@@ -220,11 +220,11 @@ void MainWindow::open_page(int page)
 {
     press_nav_button(page + 1);
     tabs_->setCurrentIndex(page);
-    const PageSpec& spec = kPages[page];
+    const PageInfo& info = kPages[page];
     if (page == kPageHelp) {
         help_->show_help();
-    } else if (*spec.focus_unit) {
-        if (auto* w = findChild<QWidget*>(u8text(spec.focus_unit)))
+    } else if (*info.focus_unit) {
+        if (auto* w = findChild<QWidget*>(u8text(info.focus_unit)))
             w->setFocus(Qt::OtherFocusReason);
     }
     emit page_opened(page);
