@@ -108,7 +108,6 @@ MainWindow::MainWindow()
     attributes_ = new AttributesPage(*this, page(kPageAttributes));
     settings_ = new SettingsPage(*this, page(kPageSettings));
     help_ = new HelpPage(*this, page(kPageHelp));
-    // (the other pages are created here)
     remaining_numbers_ = new RemainingNumbersCopy(*this, *board_);
 
     on_main_window_created();
@@ -196,7 +195,6 @@ void MainWindow::build_frame()
 
 void MainWindow::on_main_window_created()
 {
-    // (load_settings, load_memo and register_balloon_tips run here)
     settings_->load_settings();
     memo_->load_memo();
     home_view_->navigate(qt_text(pikora::vendor_url("/soft/soft.htm")));
@@ -227,7 +225,6 @@ void MainWindow::open_page(int page)
         if (auto* w = findChild<QWidget*>(u8text(info.focus_unit)))
             w->setFocus(Qt::OtherFocusReason);
     }
-    emit page_opened(page);
 }
 
 void MainWindow::show_page_name(int page)
@@ -264,7 +261,7 @@ void MainWindow::destroy_window()
 
 void MainWindow::closeEvent(QCloseEvent* e)
 {
-    // (the memo's close prompt decides here)
+    // The memo's close question decides, unless it was asked already.
     if (destroying_ || !memo_->confirm_close())
         e->accept();
     else

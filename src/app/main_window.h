@@ -67,10 +67,6 @@ public:
     MemoPage* memo_page() const { return memo_; }
     SettingsPage* settings_page() const { return settings_; }
 
-signals:
-    // Steps 1 to 3 of a page button's click are done; the page's own steps follow.
-    void page_opened(int page);
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
