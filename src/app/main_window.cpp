@@ -253,16 +253,10 @@ void MainWindow::set_always_on_top(bool on)
         show(); // changing a window flag hides the window
 }
 
-void MainWindow::destroy_window()
-{
-    destroying_ = true;
-    close();
-}
-
 void MainWindow::closeEvent(QCloseEvent* e)
 {
-    // The memo's close question decides, unless it was asked already.
-    if (destroying_ || !memo_->confirm_close())
+    // The memo's close question decides.
+    if (!memo_->confirm_close())
         e->accept();
     else
         e->ignore();

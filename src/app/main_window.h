@@ -57,9 +57,6 @@ public:
     bool always_on_top() const { return always_on_top_; }
     void set_always_on_top(bool on);
 
-    // Destroys the window without asking (the close prompt has been answered).
-    void destroy_window();
-
     HelpPage* help_page() const { return help_; }
     StatsPage* stats_page() const { return stats_; }
     BoardPage* board_page() const { return board_; }
@@ -83,7 +80,6 @@ private:
     QTimer* home_clock_ = nullptr; // A时钟1, 100 ms
     QTimer* update_clock_ = nullptr; // AA时钟, 5000 ms
     bool always_on_top_ = false;
-    bool destroying_ = false;
 
     // Page bindings, created in the constructor in page order.
     HelpPage* help_ = nullptr;
