@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -72,7 +73,9 @@ private slots:
         QCOMPARE(unit<QLabel>("AA标签")->text(), u("首页"));
         QCOMPARE(unit<PictureButton>("图形按钮_关闭")->geometry(), QRect(978, 1, 45, 24));
         QCOMPARE(tabs->currentIndex(), 0);
-        // The home page's view is pointed at the vendor page at start-up.
+        // A first start writes the default settings and still goes on to the
+        // memo and the home page's view, which is pointed at the vendor page.
+        QVERIFY(pikora::file_exists(pikora::settings_file()));
         QCOMPARE(unit<WebViewUnit>("A超文本浏览框")->navigations(),
                  QStringList{u("http://pikora.example.com/soft/soft.htm")});
     }
@@ -107,11 +110,13 @@ private slots:
         window_ = std::make_unique<MainWindow>();
         window_->show();
         auto* label = unit<QLabel>("AA标签");
+        auto* tick = unit<QTimer>("A时钟1");
+        tick->stop(); // hold the tick so the hover can be seen
         QTest::mouseMove(unit<PictureButton>("图形按钮6_开奖记录"), QPoint(20, 20));
-        // The hover and the 100 ms tick race; catch the hover right after the move.
-        window_->show_page_name(5);
+        QTest::mouseMove(unit<PictureButton>("图形按钮6_开奖记录"), QPoint(22, 21));
         QCOMPARE(label->text(), u("开奖记录"));
         QCOMPARE(label->geometry(), QRect(296, 82, 48, 14));
+        tick->start(100);
         QTRY_COMPARE_WITH_TIMEOUT(label->x(), 46, 1000);
         QCOMPARE(label->text(), u("首页"));
         QCOMPARE(label->size(), QSize(48, 14));
