@@ -126,7 +126,7 @@ private slots:
             img.loadFromData(gif, "GIF");
             return img.pixelColor(4, 18);
         };
-        for (int n : {1, 46, 3, 48, 5, 49}) {
+        for (int n = 1; n <= 49; ++n) {
             const QColor c = ring(ball_picture(n));
             const char* wave = pikora::attributes_of(n).wave == gbk::from_utf8("红")   ? "r"
                                : pikora::attributes_of(n).wave == gbk::from_utf8("蓝") ? "b"
@@ -136,6 +136,28 @@ private slots:
         }
         const QColor pale = ring(blank_ball_picture());
         QVERIFY(pale.red() > 150 && std::abs(pale.red() - pale.blue()) < 30);
+
+        // The number in dark digits on the white face, without a leading zero:
+        // one digit is half as wide as two, and the placeholder has none.
+        auto digit_columns = [](const QByteArray& gif) {
+            QImage img;
+            img.loadFromData(gif, "GIF");
+            int columns = 0;
+            for (int x = 8; x < 28; ++x) {
+                bool dark = false;
+                for (int y = 10; y < 26; ++y) {
+                    const QColor p = img.pixelColor(x, y);
+                    dark = dark || std::max({p.red(), p.green(), p.blue()}) < 96;
+                }
+                columns += dark ? 1 : 0;
+            }
+            return columns;
+        };
+        for (int n = 1; n <= 49; ++n) {
+            const int columns = digit_columns(ball_picture(n));
+            QVERIFY2(n < 10 ? columns >= 5 && columns <= 8 : columns >= 10, qPrintable(QString::number(n)));
+        }
+        QCOMPARE(digit_columns(blank_ball_picture()), 0);
     }
 
     void ball_click_kills_and_restores_and_the_counter_follows_at_the_next_tick()

@@ -1,6 +1,9 @@
 // Draws the 49 number balls and the blank placeholder and writes them, GIF
 // encoded by giflib, as byte arrays into a C++ source file.
 //   make_ball_images <output.cpp>
+#include "board/number_attributes.h"
+#include "common/encoding.h"
+
 #include <gif_lib.h>
 
 #include <algorithm>
@@ -38,17 +41,18 @@ const char* const kDigits[10][10] = {
 };
 constexpr int kDigitW = 6, kDigitH = 10, kDigitGap = 1;
 
-// WaveTable: red and blue listed, the rest green.
-constexpr int kRed[] = {1, 2, 7, 8, 12, 13, 18, 19, 23, 24, 29, 30, 34, 35, 40, 45, 46};
-constexpr int kBlue[] = {3, 4, 9, 10, 14, 15, 20, 25, 26, 31, 36, 37, 41, 42, 47, 48};
-
+// The wave comes from the program's one attribute table, so a picture can
+// never disagree with the board or the records.
 Rgb wave_colour(int n)
 {
-    if (std::find(std::begin(kRed), std::end(kRed), n) != std::end(kRed))
+    const std::string& wave = pikora::attributes_of(n).wave;
+    if (wave == gbk::from_utf8("红"))
         return {214, 28, 36};
-    if (std::find(std::begin(kBlue), std::end(kBlue), n) != std::end(kBlue))
+    if (wave == gbk::from_utf8("蓝"))
         return {28, 92, 214};
-    return {22, 158, 62};
+    if (wave == gbk::from_utf8("绿"))
+        return {22, 158, 62};
+    throw std::runtime_error("no wave for " + std::to_string(n));
 }
 
 struct Picture {
