@@ -211,7 +211,7 @@ void BoardPage::apply_kill_produce()
 {
     const bool accumulate = accumulate_box_->isChecked();
     const bool kill = kill_radio_->isChecked();
-    // CR LF as the box's text is seen everywhere; line breaks never spell a number.
+    // The widget ends its lines in LF, not CR LF; a line break never spells a number either way.
     const std::string text = gbk_text(kill_box_->toPlainText());
     const auto plan = pikora::kill_produce_plan(text, accumulate, kill);
     for (int n = 1; n <= 49; ++n) {

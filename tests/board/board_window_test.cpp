@@ -434,7 +434,7 @@ private slots:
         auto* edit = unit<QPlainTextEdit>("A编辑框_杀码出码");
         QCOMPARE(group->geometry(), QRect(643, 250, 300, 72));
         QCOMPARE(edit->geometry(), QRect(6, 36, 228, 30));
-        edit->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
         QTRY_VERIFY(edit->hasFocus());
         QCOMPARE(group->height(), 378);
         QCOMPARE(edit->height(), 335);

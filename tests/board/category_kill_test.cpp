@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 namespace {
@@ -53,6 +54,41 @@ TEST(CategoryTable, HundredTwentyBoxesInThirteenGroupsThirtyPressingSlots)
     EXPECT_EQ(boxes, 120);
     EXPECT_EQ(keys.size(), 120u);
     EXPECT_EQ(slot_boxes, 30);
+}
+
+TEST(CategoryTable, GroupBoxesInTheirPlaces)
+{
+    struct Case {
+        const char* name;
+        const char* title;
+        int left, top, height, boxes;
+    };
+    const Case cases[] = {
+        {"A分组框2", "杀大小尾、尾数", 20, 250, 98, 12},
+        {"A分组框6", "杀合数", 20, 352, 98, 17},
+        {"A分组框10", "杀大小、半波", 20, 454, 72, 8},
+        {"A分组框11", "杀半头", 20, 530, 98, 10},
+        {"A分组框3", "杀合尾", 332, 250, 72, 10},
+        {"A分组框1", "杀五行", 332, 326, 72, 10},
+        {"A分组框9", "杀单双、家野、半单双", 332, 402, 72, 8},
+        {"A分组框4", "杀波色、头数（门数）", 332, 478, 72, 8},
+        {"A分组框15", "杀阴阳肖、吉凶肖、单双笔画肖", 332, 554, 74, 6},
+        {"A分组框8", "杀段数、天地肖、前后肖", 643, 326, 72, 11},
+        {"A分组框12", "杀模三、模四", 643, 402, 72, 7},
+        {"A分组框7", "杀模六", 643, 478, 72, 6},
+        {"A分组框5", "杀模七", 643, 554, 74, 7},
+    };
+    const auto& table = pikora::category_table();
+    ASSERT_EQ(table.size(), std::size(cases));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Case& c = cases[i];
+        const pikora::CategoryGroup& g = table[i];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(g.name, G(c.name));
+        EXPECT_EQ(g.title, G(c.title));
+        EXPECT_EQ((std::array{g.left, g.top, g.width, g.height}), (std::array{c.left, c.top, 300, c.height}));
+        EXPECT_EQ(int(g.boxes.size()), c.boxes);
+    }
 }
 
 TEST(CategoryTable, RowsOfTheTable)
