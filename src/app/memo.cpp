@@ -6,7 +6,9 @@
 #include "common/gbk_text.h"
 #include "common/staged_file.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace pikora {
 namespace {
@@ -55,19 +57,23 @@ bool save_memo_file(std::string_view text, bool auto_backup, const DateTime& t)
 {
     const std::string path = memo_file();
     StagedFile staged(path, text);
-    if (!staged.ok())
-        return false;
-    std::string backup;
+    std::string moved_to;
     if (auto_backup) {
         // The backup name has no directory of its own: it lands beside the program.
-        backup = program_file(gbk::to_utf8(memo_backup_name(t)));
-        if (!rename_file(path, backup))
-            backup.clear();
+        const std::string backup = program_file(gbk::to_utf8(memo_backup_name(t)));
+        // A second name for the old file: the backup holds the old text whether
+        // or not the new text gets in, and the memo file is never missing. A
+        // taken name or no memo file yet is no error.
+        if (::link(path.c_str(), backup.c_str()) != 0 && errno != EEXIST && errno != ENOENT && staged.ok()) {
+            // No hard links here: move the old file, and put it back on failure.
+            if (rename_file(path, backup))
+                moved_to = backup;
+        }
     }
-    if (staged.commit())
+    if (staged.ok() && staged.commit())
         return true;
-    if (!backup.empty())
-        rename_file(backup, path); // the old text goes back in place
+    if (!moved_to.empty())
+        rename_file(moved_to, path);
     return false;
 }
 

@@ -21,10 +21,10 @@ std::string memo_text_of(std::string_view file_bytes);
 std::string load_memo_text();
 
 // Saves `text` as the memo file without ever losing the old one: the new text
-// goes to a new file first; only when that write succeeded is the old file
-// moved to its backup name (auto_backup; a taken name or a missing file is
-// not an error) and the new file renamed over. False leaves the memo file as
-// it was.
+// goes to a new file first; with auto_backup the old file also gets its backup
+// name (a taken name or a missing file is not an error); then the new file is
+// renamed over. False leaves the memo file as it was (and, with auto_backup,
+// its text in the new backup too).
 bool save_memo_file(std::string_view text, bool auto_backup, const DateTime& t);
 
 // MemoTimestamp: y-m-d h:m:s without padding, shortened when the seconds

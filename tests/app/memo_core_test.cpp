@@ -128,7 +128,7 @@ TEST_F(MemoFileTest, NoMemoFileYetWithBackupCreatesTheFile)
     EXPECT_EQ(pikora::load_memo_text(), "text");
 }
 
-TEST_F(MemoFileTest, FailedWriteLeavesTheOldFileAndMakesNoBackup)
+TEST_F(MemoFileTest, FailedWriteLeavesTheOldFileAndItsBackup)
 {
     ASSERT_TRUE(pikora::save_memo_file("kept", false, t1_));
     for (bool backup : {false, true}) {
@@ -139,8 +139,18 @@ TEST_F(MemoFileTest, FailedWriteLeavesTheOldFileAndMakesNoBackup)
         }
         EXPECT_FALSE(saved);
         EXPECT_EQ(contents(pikora::memo_file()), "kept");
-        EXPECT_EQ(names(), std::set<std::string>{"备忘录.txt"}) << "no backup, no leftover new file";
+        if (!backup) {
+            EXPECT_EQ(names(), std::set<std::string>{"备忘录.txt"}) << "no leftover new file";
+        } else {
+            // The old text is in the new backup as well, and nothing else is left behind.
+            EXPECT_EQ(contents(backup_path(t1_)), "kept");
+            EXPECT_EQ(names(), (std::set<std::string>{"备忘录.txt", "备忘录(20200125093005备份).txt"}));
+        }
     }
+    // The next save that gets through replaces the memo file only.
+    ASSERT_TRUE(pikora::save_memo_file("new", false, t1_));
+    EXPECT_EQ(contents(pikora::memo_file()), "new");
+    EXPECT_EQ(contents(backup_path(t1_)), "kept");
 }
 
 TEST_F(MemoFileTest, ReadOnlyDirectoryKeepsTheOldFile)
@@ -156,7 +166,12 @@ TEST_F(MemoFileTest, ReadOnlyDirectoryKeepsTheOldFile)
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_FALSE(saved);
     EXPECT_EQ(contents(pikora::memo_file()), "kept");
-    EXPECT_EQ(names(), std::set<std::string>{"备忘录.txt"});
+    // Only a backup of the old text may have come (root can name it); no new file is left.
+    for (const std::string& name : names())
+        EXPECT_TRUE(name == "备忘录.txt" || name == "备忘录(20200125093005备份).txt") << name;
+    if (names().size() == 2) {
+        EXPECT_EQ(contents(backup_path(t1_)), "kept");
+    }
 }
 
 TEST_F(MemoFileTest, FontKeysAreWrittenInOrderAndReadBack)
