@@ -104,8 +104,8 @@ void SettingsPage::load_settings()
     always_on_top_->setChecked(on_top);
 
     // Each test reads the key again, as every step here does.
-    if (pikora::read_setting(SettingKey::Style) == pikora::style_word(0) ||
-        pikora::read_setting(SettingKey::Style).empty()) {
+    const std::string first_style = pikora::read_setting(SettingKey::Style);
+    if (first_style == pikora::style_word(0) || first_style.empty()) {
         tick_style(0);
     } else {
         for (int s = 1; s < 4; ++s)

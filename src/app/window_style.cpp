@@ -1,8 +1,13 @@
 #include "app/window_style.h"
 
+#include <QPalette>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -58,7 +63,29 @@ void apply_window_style(QWidget& window, int style)
 {
     if (style < 0 || style > 3)
         return;
+    // Changing the sheet puts back the palettes the units had when the last
+    // sheet came, so a text colour set since (the memo's colour, the grey
+    // caption of a pressed zodiac slot) would be lost: keep the units' own
+    // text colours across the change; the backgrounds are the new skin's.
+    static const QPalette::ColorRole text_roles[] = {QPalette::Text, QPalette::WindowText, QPalette::ButtonText};
+    std::vector<std::pair<QPointer<QWidget>, QPalette>> own;
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (w->testAttribute(Qt::WA_SetPalette))
+            own.emplace_back(w, w->palette());
     window.setStyleSheet(style == 0 ? QString() : sheet_of(kSkins[style - 1]));
+    for (auto& [w, kept] : own) {
+        if (!w)
+            continue;
+        w->ensurePolished();
+        QPalette p = w->palette();
+        for (int g = 0; g < QPalette::NColorGroups; ++g)
+            for (QPalette::ColorRole role : text_roles) {
+                const auto group = QPalette::ColorGroup(g);
+                p.setBrush(group, role, kept.brush(group, role));
+            }
+        if (p != w->palette())
+            w->setPalette(p);
+    }
     window.setProperty(kStyleProperty, style);
 }
 

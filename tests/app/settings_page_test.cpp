@@ -1,5 +1,6 @@
 // The settings page in the real window: load paths, save, defaults, styles.
 #include "app/main_window.h"
+#include "app/memo_page.h"
 #include "app/settings.h"
 #include "app/settings_page.h"
 #include "app/site_settings.h"
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -227,6 +229,29 @@ private slots:
         QCOMPARE(window_style(*window_), 1);
         QCOMPARE(style_ticks(), (std::vector<bool>{false, true, false, false}));
         QCOMPARE(read_setting(SettingKey::Style), g("标准")); // the file changes only on save
+    }
+
+    void a_change_of_skin_keeps_the_units_own_text_colours()
+    {
+        open();
+        window_->show();
+        click("F选择框_蓝色风格");
+        // Colours set while a skin is on: the memo's font colour, a pressed slot's grey caption.
+        MemoPage::set_font_chooser([](QWidget*) { return MemoFontChoice{QFont(u("黑体")), QColor(0, 0, 255)}; });
+        click("D按钮_设置字体");
+        MemoPage::set_font_chooser({});
+        auto* slot = unit<QPushButton>("肖01");
+        QTest::mouseClick(slot, Qt::LeftButton);
+        QVERIFY(slot->isChecked());
+        auto* memo = unit<QPlainTextEdit>("D编辑框");
+        for (const char* box : {"F选择框_标准风格", "F选择框_银色风格", "F选择框_银色风格"}) {
+            click(box);
+            memo->ensurePolished();
+            slot->ensurePolished();
+            QCOMPARE(memo->palette().color(QPalette::Text), QColor(0, 0, 255));
+            QCOMPARE(slot->palette().color(QPalette::ButtonText), QColor(128, 128, 128));
+        }
+        QCOMPARE(window_style(*window_), 0);
     }
 
     void always_on_top_box_applies_at_once()
