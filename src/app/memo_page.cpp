@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -82,6 +83,12 @@ MemoPage::MemoPage(MainWindow& window, QWidget* page) : QObject(&window), window
     connect(auto_backup_, &QAbstractButton::clicked, this, &MemoPage::switch_auto_backup);
     connect(memo_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { menu_->popup(memo_->viewport()->mapToGlobal(pos)); });
+    // The document forgets its change when an undo goes back to the loaded
+    // text; the memo's flag stays set once anything was changed.
+    connect(memo_->document(), &QTextDocument::modificationChanged, this, [this](bool changed) {
+        if (changed)
+            modified_ = true;
+    });
 }
 
 void MemoPage::build_context_menu()
@@ -106,13 +113,13 @@ void MemoPage::load_memo()
 {
     const pikora::MemoFont f = pikora::read_memo_font();
     auto_backup_->setChecked(pikora::is_yes(pikora::read_setting(pikora::SettingKey::MemoAutoBackup)));
-    // A missing face or size keeps the form's 9-point 宋体.
+    // The record starts as 9-point 宋体 and takes the face and size from the
+    // file; missing keys give an empty face and a size of 0, which the font
+    // service resolves to its default face and size.
     QFont font(u8text("宋体"));
     font.setPointSize(9);
-    if (!f.face.empty())
-        font.setFamily(qt_text(f.face));
-    if (f.size > 0)
-        font.setPointSize(f.size);
+    font.setFamily(qt_text(f.face));
+    font.setPointSizeF(f.size > 0 ? qreal(f.size) : QFont().pointSizeF());
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setStrikeOut(f.strike_out);
@@ -121,6 +128,7 @@ void MemoPage::load_memo()
     memo_->setFont(font);
     set_edit_box_text(memo_, pikora::load_memo_text());
     memo_->document()->setModified(false);
+    modified_ = false; // replacing the whole text clears the flag
 }
 
 bool MemoPage::save_memo()
@@ -132,7 +140,7 @@ bool MemoPage::save_memo()
     return ok;
 }
 
-bool MemoPage::memo_is_modified() const { return memo_->document()->isModified(); }
+bool MemoPage::memo_is_modified() const { return modified_ || memo_->document()->isModified(); }
 
 bool MemoPage::confirm_close()
 {

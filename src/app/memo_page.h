@@ -71,4 +71,5 @@ private:
     QLabel* notice_;
     QTimer* notice_clock_;
     QMenu* menu_ = nullptr;
+    bool modified_ = false;
 };

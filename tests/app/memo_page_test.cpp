@@ -135,8 +135,11 @@ private slots:
     {
         open();
         QVERIFY(memo()->toPlainText().isEmpty());
-        QCOMPARE(memo()->font().family(), u("宋体"));
-        QCOMPARE(memo()->font().pointSize(), 9);
+        // No face and size 0 in the record: the font service's own defaults.
+        QCOMPARE(memo()->font().family(), QString());
+        QCOMPARE(memo()->font().pointSizeF(), QFont().pointSizeF());
+        QVERIFY(!memo()->font().bold() && !memo()->font().italic());
+        QCOMPARE(memo()->palette().color(QPalette::Text), QColor(0, 0, 0));
         QVERIFY(!unit<QCheckBox>("D选择框_自动备份")->isChecked());
     }
 
@@ -174,7 +177,7 @@ private slots:
         }
         QCOMPARE(notice()->text(), u("保存备忘录内容到文件失败！@_@ 请重新进行保存！"));
         QCOMPARE(memo_file(), std::string("kept"));
-        QCOMPARE(backup_file(kTime), std::string("<none>"));
+        QCOMPARE(backup_file(kTime), std::string("kept")); // the old text is in the backup too
         QCOMPARE(memo()->toPlainText(), u("kept edit"));
     }
 
@@ -204,6 +207,19 @@ private slots:
         QVERIFY(window_->isVisible());
         QVERIFY(!window_->always_on_top());
         QCOMPARE(memo_file(), std::string("<none>"));
+    }
+
+    void an_undone_edit_still_counts_as_modified()
+    {
+        write_memo_file("text");
+        open();
+        type_into_memo("x");
+        unit<QMenu>("右键菜单")->actions()[2]->trigger(); // 撤消: the text is as loaded again
+        QCOMPARE(edit_box_text(memo()), std::string("text"));
+        QVERIFY(window_->memo_page()->memo_is_modified());
+        answer_with(QMessageBox::Cancel);
+        QVERIFY(!window_->close());
+        QCOMPARE(questions_, 1);
     }
 
     void close_question_no_closes_without_saving()
