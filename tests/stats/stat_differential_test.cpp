@@ -110,6 +110,34 @@ void expect_same_sections(const std::string& input, bool filter)
                                    << gbk::to_utf8(input);
 }
 
+// The engine is pinned on the worked examples; the reference must give the
+// same there, or both would share a misreading that random inputs never show.
+TEST(StatDifferential, ReferenceOnTheWorkedExamples)
+{
+    EXPECT_EQ(stat_reference::expand_category_words(stat_reference::prepare(G("鼠 01"), false, true)),
+              G(" 01 13 25 37 49  01\r\n\r\n"));
+    EXPECT_EQ(stat_reference::remove(G("大大单单"), G("大单")), G("大单"));
+    EXPECT_EQ(stat_reference::count("\xB0\xB4\xF3\xA1", G("大")), 0);
+
+    for (const char* in : {"甲【注】乙【注】丙", "【a【b】c】", "(【x)】", "】x【y】z", "】x【y】z(n)", "(a)(a)(b)",
+                           "(x(y)z)", "a（b）c〔d〕e[f]g{h}i<j>k", "《a》〖b〗〈c〉［d］｛e｝「f」『g』"}) {
+        std::string want = G(in) + "\r\n\r\n", got = want;
+        for (const auto& p : pikora::bracket_pairs())
+            stat_reference::strip_bracket_pair(want, p.first, p.second);
+        pikora::strip_bracket_pairs(got);
+        EXPECT_EQ(want, got) << in;
+    }
+
+    for (const char* in :
+         {"", "abc", "鼠 01", "龍", "紅單", "豬", "红单", "大尾", "11合", "10合", "红波", "０１", "101", "2020", "0101",
+          "【第1期】05 (备注12) 06", "【注09】01", "大尾 小尾 大尾", "大尾大尾", "01 单 小 合单 红单", "11合 1合 1合尾",
+          "蓝 红", "大单 大 合大 大尾 小", "大大单单", "10合 1合 110合 111合", "11合11合11合11合11合", "鼠标 老鼠",
+          "11段", "10尾 0合尾", "３尾 3尾", "３余０ 3余0", "０头单", "1合尾 1合"}) {
+        expect_same_sections(G(in), false);
+        expect_same_sections(G(in), true);
+    }
+}
+
 TEST(StatDifferential, RandomInputs)
 {
     RandomInput gen(20200125);

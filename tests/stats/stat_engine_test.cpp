@@ -88,6 +88,25 @@ TEST(StatReport, MouseAndOneWorkedExample)
                                      "〖０１次〗鼠 \r\n"));
 }
 
+TEST(StatReport, CountLabelsAreFullWidthWithAZeroBelowTen)
+{
+    std::string in;
+    for (int k = 0; k < 3; ++k)
+        in += G("鼠 ");
+    for (int k = 0; k < 12; ++k)
+        in += G("牛 ");
+    for (int k = 0; k < 123; ++k)
+        in += G("虎 ");
+    StatSectionText s = stat_sections(in, false);
+    EXPECT_GBK(s[kZodiac], "\r\n【生肖统计】(总次数:１３８次)\r\n〖００次〗兔 龙 蛇 马 羊 猴 鸡 狗 猪 \r\n"
+                           "〖０３次〗鼠 \r\n〖１２次〗牛 \r\n〖１２３次〗虎 \r\n");
+    EXPECT_GBK(s[kOverall],
+               "【综合统计】(总次数:５５５次)\r\n〖００次〗02 03 04 05 06 07 08 09 10 14 15 16 17 18 19 20 21 22 "
+               "26 27 28 29 30 31 32 33 34 38 39 40 41 42 43 44 45 46  (共３６码)\r\n"
+               "〖０３次〗01 13 25 37 49  (共５码)\r\n〖１２次〗12 24 36 48  (共４码)\r\n"
+               "〖１２３次〗11 23 35 47  (共４码)\r\n");
+}
+
 TEST(StatReport, DigitSumStandsBeforeDigitSumTail)
 {
     std::string report = run_statistics(G("1合尾 1合"), false);

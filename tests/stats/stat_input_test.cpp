@@ -161,10 +161,20 @@ TEST_F(ReportBlock, WrapsTheReportInTheHeaderAndTheStamp)
     ASSERT_TRUE(pikora::ini::write(pikora::settings_file(), g("站点设置"), g("站点行"), g("本站：http://127.0.0.1/")));
     const std::string header = g("\r\nPikora2020\r\n本站：http://127.0.0.1/\r\n");
     const std::string report = g("【综合统计】(总次数:０次)\r\n");
-    EXPECT_EQ(pikora::stat_report_block(report, {2020, 1, 25, 14, 5, 9}),
-              header + "\r\n" + report + "\r\n\r\n" + g("【2020年1月25日14时5分9秒】") + "\r\n");
-    EXPECT_EQ(pikora::stat_report_block(report, {2020, 1, 25, 0, 0, 0}),
-              header + "\r\n" + report + "\r\n\r\n" + g("【2020年1月25日】") + "\r\n");
+    struct Stamp {
+        pikora::DateTime at;
+        const char* text;
+    } stamps[] = {
+        {{2020, 1, 25, 14, 5, 9}, "【2020年1月25日14时5分9秒】"},
+        {{2020, 1, 25, 14, 0, 9}, "【2020年1月25日14时0分9秒】"},
+        {{2020, 1, 25, 14, 6, 0}, "【2020年1月25日14时6分】"},
+        {{2020, 1, 25, 14, 0, 0}, "【2020年1月25日14时】"},
+        {{2020, 12, 5, 0, 5, 0}, "【2020年12月5日0时5分】"},
+        {{2020, 1, 25, 0, 0, 0}, "【2020年1月25日】"},
+    };
+    for (const Stamp& s : stamps)
+        EXPECT_EQ(pikora::stat_report_block(report, s.at), header + "\r\n" + report + "\r\n\r\n" + g(s.text) + "\r\n")
+            << s.text;
 }
 
 } // namespace

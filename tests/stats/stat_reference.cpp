@@ -92,29 +92,17 @@ const char* const kBrackets[14][2] = {
     {"《", "》"}, {"〖", "〗"}, {"〈", "〉"}, {"［", "］"}, {"｛", "｝"}, {"「", "」"}, {"『", "』"},
 };
 
-std::string count_label(long long i) { return gbk::to_full_width(i < 10 ? "0" + std::to_string(i) : std::to_string(i)); }
+std::string count_label(long long i)
+{
+    std::string label = std::to_string(i);
+    if (i < 10)
+        label.insert(label.begin(), '0');
+    return gbk::to_full_width(label);
+}
 
 std::string stat_overall(std::string_view input, bool filter)
 {
-    std::string t = prepare(input, filter, true);
-    for (const std::string& w : words_of(kWordOrder)) {
-        std::string group = " ";
-        for (int n : pikora::members_of(w))
-            group += gbk::two_digits(n) + " ";
-        std::string out;
-        std::size_t i = 0;
-        while (i < t.size()) {
-            if (at(t, i, w)) {
-                out += group;
-                i += w.size();
-            } else {
-                std::size_t k = width_at(t, i);
-                out.append(t, i, k);
-                i += k;
-            }
-        }
-        t = out;
-    }
+    std::string t = expand_category_words(prepare(input, filter, true));
     int counts[50] = {};
     long long total = 0;
     for (int n = 1; n <= 49; ++n) {
@@ -189,6 +177,29 @@ std::string stat_category(const Category& c, std::string_view input, bool filter
 }
 
 } // namespace
+
+std::string expand_category_words(std::string t)
+{
+    for (const std::string& w : words_of(kWordOrder)) {
+        std::string group = " ";
+        for (int n : pikora::members_of(w))
+            group += gbk::two_digits(n) + " ";
+        std::string out;
+        std::size_t i = 0;
+        while (i < t.size()) {
+            if (at(t, i, w)) {
+                out += group;
+                i += w.size();
+            } else {
+                std::size_t k = width_at(t, i);
+                out.append(t, i, k);
+                i += k;
+            }
+        }
+        t = out;
+    }
+    return t;
+}
 
 int find(std::string_view text, std::string_view word)
 {

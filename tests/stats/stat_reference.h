@@ -17,6 +17,8 @@ void strip_bracket_pair(std::string& text, std::string_view open, std::string_vi
 
 // The working text of one operation.
 std::string prepare(std::string_view input, bool filter, bool half_width);
+// Every word replaced by its number group, the 115 words one after the other.
+std::string expand_category_words(std::string text);
 
 std::array<std::string, 21> sections(std::string_view input, bool filter);
 std::string run_statistics(std::string_view input, bool filter);

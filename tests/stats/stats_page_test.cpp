@@ -111,6 +111,105 @@ private slots:
         QVERIFY(input()->hasFocus());
     }
 
+    void units_have_their_captions_and_places()
+    {
+        QCOMPARE(input()->geometry(), QRect(12, 28, 355, 285));
+        QCOMPARE(result()->geometry(), QRect(12, 347, 355, 285));
+        QCOMPARE(hint()->geometry(), QRect(12, 280, 355, 88));
+        auto titled_above = [&](const char* title, QWidget* box) {
+            for (QLabel* l : window_->findChildren<QLabel*>())
+                if (l->text() == u(title) && l->parentWidget() == box->parentWidget() &&
+                    l->geometry().bottom() < box->y() && l->x() == box->x())
+                    return true;
+            return false;
+        };
+        QVERIFY(titled_above("统计数据：", input()));
+        QVERIFY(titled_above("统计结果：", result()));
+
+        struct Unit {
+            const char* name;
+            const char* caption;
+            int left, top; // left -1: anywhere in the right block
+        } units[] = {
+            {"T按钮_复制统计结果", "复制统计结果", 376, 510},
+            {"T按钮_清空", "清 空", 668, 510},
+            {"T按钮_清空上", "上", -1, 510},
+            {"T按钮_清空下", "下", -1, 538},
+            {"T按钮_复制统计结果到备忘录", "复制到备忘录", 376, 576},
+            {"T按钮_统计", "统　计", 668, 576},
+            {"T按钮_段", "段", -1, 392},
+        };
+        for (const Unit& x : units) {
+            auto* b = unit<PictureButton>(x.name);
+            QCOMPARE(b->text(), u(x.caption));
+            QCOMPARE(b->y(), x.top);
+            if (x.left >= 0)
+                QCOMPARE(b->x(), x.left);
+            else
+                QVERIFY(b->x() > 668);
+        }
+        QCOMPARE(unit<QLabel>("T标签1")->text(), u("至"));
+        // The number-run row: box, 至, box, 段, 1段, 2段 from the right block's left.
+        const char* run_row[] = {"T编辑框_段数1", "T标签1", "T编辑框_段数2", "T按钮_段", "T按钮_1段", "T按钮_2段"};
+        int left = 667;
+        for (const char* name : run_row) {
+            auto* w = unit<QWidget>(name);
+            QCOMPARE(w->y(), 392);
+            QVERIFY2(w->x() > left, name);
+            left = w->x() + w->width() - 1;
+        }
+        QCOMPARE(unit<QWidget>("T编辑框_段数1")->x(), 668);
+
+        // Number buttons: seven rows of seven from (668, 95), the last row at 341.
+        for (int n = 1; n <= 49; ++n) {
+            auto* b = window_->findChild<PictureButton*>(u("T按钮") + QString::number(n));
+            QVERIFY(b);
+            QCOMPARE(b->text(), QString::asprintf("%02d", n));
+            QCOMPARE(b->size(), QSize(36, 36));
+            auto* row_start = window_->findChild<PictureButton*>(u("T按钮") + QString::number((n - 1) / 7 * 7 + 1));
+            QCOMPARE(b->y(), row_start->y());
+            if ((n - 1) % 7)
+                QVERIFY(b->x() > window_->findChild<PictureButton*>(u("T按钮") + QString::number(n - 1))->x());
+        }
+        QCOMPARE(unit<PictureButton>("T按钮1")->pos(), QPoint(668, 95));
+        QCOMPARE(unit<PictureButton>("T按钮43")->y(), 341);
+
+        // Word buttons row by row, left to right: 376 starts the left block, 668 the right.
+        struct Row {
+            int top, left;
+            const char* words;
+        } rows[] = {
+            {28, 376, "红波 绿波 蓝波 单 大"}, {28, 668, "鼠 牛 虎 兔 龙 蛇"},
+            {56, 376, "红单 绿单 蓝单 双 小"}, {56, 668, "马 羊 猴 鸡 狗 猪"},
+            {84, 376, "红双 绿双 蓝双 大单 小单"}, {112, 376, "合单 合双 大尾 小尾 大双 小双"},
+            {140, 376, "合大 合小 1合 2合 3合"}, {168, 376, "4合 5合 6合 7合 8合"},
+            {196, 376, "9合 10合 11合 12合 13合"}, {224, 376, "0头 1头 2头 3头 4头"},
+            {252, 376, "0头单 1头单 2头单 3头单 4头单"}, {280, 376, "0头双 1头双 2头双 3头双 4头双"},
+            {308, 376, "0合尾 1合尾 2合尾 3合尾 4合尾"}, {336, 376, "5合尾 6合尾 7合尾 8合尾 9合尾"},
+            {364, 376, "3余0 3余1 3余2 4余0 4余1"}, {392, 376, "4余2 4余3 6余0 6余1 6余2"},
+            {420, 376, "6余3 6余4 6余5 7余0 7余1"}, {420, 668, "3段 4段 5段 6段 7段"},
+            {448, 376, "7余2 7余3 7余4 7余5 7余6"}, {448, 668, "金 木 水 火 土"},
+            {476, 376, "0尾 1尾 2尾 3尾 4尾"}, {476, 668, "5尾 6尾 7尾 8尾 9尾"},
+        };
+        int words = 2; // 1段 and 2段, in the number-run row
+        for (const Row& r : rows) {
+            int x = r.left - 1;
+            for (const QString& w : u(r.words).split(QLatin1Char(' '))) {
+                auto* b = window_->findChild<PictureButton*>(u("T按钮_") + w);
+                QVERIFY2(b, qPrintable(w));
+                QCOMPARE(b->y(), r.top);
+                QVERIFY2(b->x() > x && (x >= r.left || b->x() == r.left), qPrintable(w));
+                QVERIFY2(r.left == 668 || b->x() + b->width() <= 668, qPrintable(w));
+                x = b->x();
+                ++words;
+            }
+        }
+        QCOMPARE(words, 115);
+        QCOMPARE(unit<PictureButton>("T按钮_红波")->text(), u("红"));
+        QCOMPARE(unit<PictureButton>("T按钮_绿波")->text(), u("绿"));
+        QCOMPARE(unit<PictureButton>("T按钮_蓝波")->text(), u("蓝"));
+    }
+
     void label_buttons_append_their_caption_and_a_blank()
     {
         click("T按钮_鼠");
