@@ -113,13 +113,13 @@ void MemoPage::load_memo()
 {
     const pikora::MemoFont f = pikora::read_memo_font();
     auto_backup_->setChecked(pikora::is_yes(pikora::read_setting(pikora::SettingKey::MemoAutoBackup)));
-    // The record starts as 9-point 宋体 and takes the face and size from the
-    // file; missing keys give an empty face and a size of 0, which the font
-    // service resolves to its default face and size.
-    QFont font(u8text("宋体"));
-    font.setPointSize(9);
+    // Face and size always come from the file: missing keys give an empty
+    // face and a size of 0, which the font service takes as its own default
+    // face and size (the form's 9-point 宋体 does not stay).
+    QFont font;
     font.setFamily(qt_text(f.face));
-    font.setPointSizeF(f.size > 0 ? qreal(f.size) : QFont().pointSizeF());
+    if (f.size > 0)
+        font.setPointSize(f.size);
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setStrikeOut(f.strike_out);

@@ -138,6 +138,7 @@ private slots:
         // No face and size 0 in the record: the font service's own defaults.
         QCOMPARE(memo()->font().family(), QString());
         QCOMPARE(memo()->font().pointSizeF(), QFont().pointSizeF());
+        QCOMPARE(memo()->font().pixelSize(), QFont().pixelSize());
         QVERIFY(!memo()->font().bold() && !memo()->font().italic());
         QCOMPARE(memo()->palette().color(QPalette::Text), QColor(0, 0, 0));
         QVERIFY(!unit<QCheckBox>("D选择框_自动备份")->isChecked());
