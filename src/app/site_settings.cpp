@@ -38,9 +38,11 @@ std::string vendor_url(const std::string& path)
 
 namespace pikora {
 
-std::string copy_block_header()
+std::string copy_block_header(std::string_view caption, std::string_view site_line)
 {
-    return "\r\n" + std::string(kWindowCaption) + "\r\n" + site_setting(SiteKey::SiteLine) + "\r\n";
+    return "\r\n" + std::string(caption) + "\r\n" + std::string(site_line) + "\r\n";
 }
+
+std::string copy_block_header() { return copy_block_header(kWindowCaption, site_setting(SiteKey::SiteLine)); }
 
 } // namespace pikora

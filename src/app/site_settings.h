@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace pikora {
 
@@ -31,5 +32,6 @@ inline constexpr const char* kWindowCaption = "Pikora2020";
 // First lines of every copied block: a line break, the window caption, the
 // configured site line, a line break (GBK).
 std::string copy_block_header();
+std::string copy_block_header(std::string_view caption, std::string_view site_line);
 
 } // namespace pikora

@@ -1,5 +1,7 @@
 #include "board/remaining_numbers.h"
 
+#include "app/site_settings.h"
+
 #include "board/number_attributes.h"
 #include "common/encoding.h"
 #include "common/gbk_text.h"
@@ -48,7 +50,7 @@ std::string remaining_numbers_text(const PickTextInput& in)
                              total_open = gbk::from_utf8("(共"), total_close = gbk::from_utf8("码)"),
                              stamp_open = gbk::from_utf8("【"), stamp_close = gbk::from_utf8("】");
 
-    std::string text = kCrLf + in.caption + kCrLf + in.site_line + kCrLf + kCrLf;
+    std::string text = copy_block_header(in.caption, in.site_line) + kCrLf;
     if (in.layout == ResultLayout::NumbersOnly) {
         text += result_head;
         for (int n = 1; n <= 49; ++n)
