@@ -120,7 +120,7 @@ QWidget* MainWindow::page(int index) const { return tabs_->widget(index); }
 void MainWindow::build_frame()
 {
     setObjectName(u8text("MainWindow"));
-    setWindowTitle(u8text("Pikora2020"));
+    setWindowTitle(u8text(pikora::kWindowCaption));
     setFixedSize(1024, 768);
     move(50, 50);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -276,5 +276,5 @@ void MainWindow::paintEvent(QPaintEvent*)
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(0x1d, 0x3b, 0x66));
-    p.drawText(QRect(560, 40, 420, 40), Qt::AlignRight | Qt::AlignVCenter, u8text("Pikora2020"));
+    p.drawText(QRect(560, 40, 420, 40), Qt::AlignRight | Qt::AlignVCenter, u8text(pikora::kWindowCaption));
 }

@@ -1,5 +1,7 @@
-// GBK <-> UTF-8 for the window boundary. Bytes that do not convert become
-// U+FFFD (to UTF-8) or "?" (to GBK); the rest of the text is always kept.
+// GBK <-> UTF-8 for the window boundary. Bytes that are no character become
+// U+FFFD (to UTF-8); a character without a GBK code is written in its GB18030
+// form, and "?" only for a malformed UTF-8 sequence. The rest of the text is
+// always kept.
 #pragma once
 
 #include <string>

@@ -125,7 +125,12 @@ TEST(GbkEncoding, RoundTripAndInvalidBytes)
     // An invalid or cut sequence is replaced; the rest of the text stays.
     EXPECT_EQ(gbk::to_utf8("a\xFF" "b\xD6"), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
     EXPECT_EQ(gbk::from_utf8("a\xE2\x82" "b"), "a?b");
-    EXPECT_EQ(gbk::from_utf8("x😀y"), "x?y");
+    // No GBK code: kept in its GB18030 form, and read back the same.
+    EXPECT_EQ(gbk::from_utf8("x😀y"), "x\x94\x39\xFC\x36y");
+    EXPECT_EQ(gbk::to_utf8(gbk::from_utf8("x😀y")), "x😀y");
+    // A user-defined GBK code survives a round trip through the window.
+    EXPECT_EQ(gbk::from_utf8(gbk::to_utf8("\xA1\x40")), "\xA1\x40");
+    EXPECT_EQ(gbk::from_utf8("€"), "\x80");
 }
 
 } // namespace
