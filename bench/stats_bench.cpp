@@ -1,5 +1,11 @@
 // The statistics report on large inputs: time per report, and the peak of
 // the memory a run allocates, as a multiple of the input's size.
+//
+// What it must show on a machine of our size (8+ cores, any one is used):
+// - a 1 MB realistic draw-history text, filter on and off: <= 100 ms a report;
+// - 10 MB: <= 12 x the 1 MB time (growth stays linear);
+// - 1 MB with 10,000 distinct bracketed notes, filter on: <= 1 s;
+// - peak memory of a run <= 6 x the size of its text.
 #include "stat_text_generator.h"
 
 #include "stats/simplified_chinese.h"
