@@ -377,7 +377,8 @@ private slots:
         window_->open_page(kPageMemo);
         auto* menu = unit<QMenu>("右键菜单");
         // What the platform sends on a right button press.
-        QContextMenuEvent press(QContextMenuEvent::Mouse, QPoint(40, 40));
+        const QPoint at(40, 40);
+        QContextMenuEvent press(QContextMenuEvent::Mouse, at, memo()->viewport()->mapToGlobal(at));
         QCoreApplication::sendEvent(memo()->viewport(), &press);
         QVERIFY(menu->isVisible());
         menu->close();
