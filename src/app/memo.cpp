@@ -13,13 +13,6 @@
 namespace pikora {
 namespace {
 
-std::string two(int v)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", v);
-    return buf;
-}
-
 int setting_number(SettingKey key) { return static_cast<int>(static_cast<long long>(gbk::to_number(read_setting(key)))); }
 
 } // namespace
@@ -29,7 +22,8 @@ std::string memo_file() { return program_file("备忘录.txt"); }
 std::string memo_backup_name(const DateTime& t)
 {
     static const std::string head = gbk::from_utf8("备忘录("), tail = gbk::from_utf8("备份).txt");
-    return head + std::to_string(t.year) + two(t.month) + two(t.day) + two(t.hour) + two(t.minute) + two(t.second) +
+    return head + std::to_string(t.year) + gbk::two_digits(t.month) + gbk::two_digits(t.day) + gbk::two_digits(t.hour) +
+           gbk::two_digits(t.minute) + gbk::two_digits(t.second) +
            tail;
 }
 
