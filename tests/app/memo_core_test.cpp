@@ -6,6 +6,8 @@
 #include "common/files.h"
 #include "support/write_fault.h"
 
+#include "support/temp_dir_test.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,18 +21,8 @@ using pikora::DateTime;
 
 std::string g(const char* utf8) { return gbk::from_utf8(utf8); }
 
-class MemoFileTest : public ::testing::Test {
+class MemoFileTest : public TempDirTest {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("pikora-memo-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        pikora::set_program_dir(dir_.string());
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::set<std::string> names() const
     {
         std::set<std::string> out;
@@ -44,7 +36,6 @@ protected:
         return pikora::program_file(gbk::to_utf8(pikora::memo_backup_name(t)));
     }
 
-    fs::path dir_;
     const DateTime t1_{2020, 1, 25, 9, 30, 5};
 };
 

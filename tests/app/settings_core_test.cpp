@@ -5,6 +5,8 @@
 #include "common/files.h"
 #include "support/write_fault.h"
 
+#include "support/temp_dir_test.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,19 +20,7 @@ using pikora::SettingKey;
 
 std::string g(const char* utf8) { return gbk::from_utf8(utf8); }
 
-class SettingsFileTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("pikora-settings-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        pikora::set_program_dir(dir_.string());
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
-};
+class SettingsFileTest : public TempDirTest {};
 
 TEST_F(SettingsFileTest, DefaultsAreTheSixKeysInOrder)
 {

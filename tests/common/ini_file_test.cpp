@@ -1,6 +1,7 @@
 #include "common/encoding.h"
 #include "common/files.h"
 #include "common/ini_file.h"
+#include "support/temp_dir_test.h"
 #include "support/write_fault.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +19,13 @@ using pikora::ini::write_text;
 
 std::string g(const char* utf8) { return gbk::from_utf8(utf8); }
 
-class IniFileTest : public ::testing::Test {
+class IniFileTest : public TempDirTest {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("pikora-ini-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-        path_ = (dir_ / "Pikorax.ini").string();
+        TempDirTest::SetUp();
+        path_ = pikora::program_file("Pikorax.ini");
     }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
     std::string path_;
 };
 
