@@ -6,7 +6,7 @@
 #include "common/picture_button.h"
 #include "common/web_view_unit.h"
 #include "support/local_http_server.h"
-#include "support/window_fixture.h"
+#include "support/window_test.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -30,10 +30,8 @@ int z_order(QWidget* w) { return int(w->parentWidget()->children().indexOf(w)); 
 
 } // namespace
 
-class FrameTest : public QObject {
+class FrameTest : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<ProgramDirFixture> fixture_;
-    std::unique_ptr<MainWindow> window_;
 
     void set_site(const QString& connectivity, const QString& vendor)
     {
@@ -41,23 +39,21 @@ class FrameTest : public QObject {
         pikora::ini::write(ini, section, gbk::from_utf8("联网测试网址"), connectivity.toStdString());
         pikora::ini::write(ini, section, gbk::from_utf8("网址"), vendor.toStdString());
     }
-    template <typename T> T* unit(const char* name) { return find_unit<T>(window_.get(), name); }
     void click(const char* name) { QTest::mouseClick(unit<PictureButton>(name), Qt::LeftButton); }
 
 private slots:
     void init()
     {
-        fixture_ = std::make_unique<ProgramDirFixture>();
+        new_program_dir();
     }
     void cleanup()
     {
-        window_.reset();
-        fixture_.reset();
+        close_all();
     }
 
     void window_opens_with_its_frame()
     {
-        window_ = std::make_unique<MainWindow>();
+        open_window();
         QCOMPARE(window_->windowTitle(), u("Pikora2020"));
         QCOMPARE(window_->size(), QSize(1024, 768));
         auto* tabs = unit<QTabWidget>("AAAAA高级选择夹");
@@ -82,9 +78,7 @@ private slots:
 
     void page_buttons_switch_pages()
     {
-        window_ = std::make_unique<MainWindow>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(open_window_shown());
         auto* tabs = unit<QTabWidget>("AAAAA高级选择夹");
         const struct {
             int k;
@@ -107,7 +101,7 @@ private slots:
 
     void pointing_at_a_button_names_its_page_until_the_next_tick()
     {
-        window_ = std::make_unique<MainWindow>();
+        open_window();
         window_->show();
         auto* label = unit<QLabel>("AA标签");
         auto* tick = unit<QTimer>("A时钟1");
@@ -127,7 +121,7 @@ private slots:
         LocalHttpServer site;
         site.set_body(u("*"), "ok");
         set_site(site.base() + u("/generate_204"), site.base());
-        window_ = std::make_unique<MainWindow>();
+        open_window();
         auto* view = unit<WebViewUnit>("I超文本浏览框_帮助");
         auto* text = unit<QPlainTextEdit>("I编辑框_帮助");
         click("图形按钮9_帮助");
@@ -145,7 +139,7 @@ private slots:
         LocalHttpServer site;
         site.set_body(u("*"), "ok");
         set_site(LocalHttpServer::closed_address(), site.base());
-        window_ = std::make_unique<MainWindow>();
+        open_window();
         auto* view = unit<WebViewUnit>("I超文本浏览框_帮助");
         auto* text = unit<QPlainTextEdit>("I编辑框_帮助");
         text->lower();
@@ -168,7 +162,7 @@ private slots:
 
     void minimise_button_minimises()
     {
-        window_ = std::make_unique<MainWindow>();
+        open_window();
         window_->show();
         click("图形按钮_最小化");
         QVERIFY(window_->windowState() & Qt::WindowMinimized);

@@ -11,7 +11,7 @@
 #include "common/encoding.h"
 #include "common/files.h"
 #include "common/picture_button.h"
-#include "support/window_fixture.h"
+#include "support/window_test.h"
 #include "support/write_fault.h"
 
 #include <QCheckBox>
@@ -43,13 +43,10 @@ const pikora::DateTime kTime{2020, 1, 25, 9, 30, 5};
 
 } // namespace
 
-class MemoPageTest : public QObject {
+class MemoPageTest : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<ProgramDirFixture> fixture_;
-    std::unique_ptr<MainWindow> window_;
     int questions_ = 0;
 
-    template <typename T> T* unit(const char* name) { return find_unit<T>(window_.get(), name); }
     QPlainTextEdit* memo() { return unit<QPlainTextEdit>("D编辑框"); }
     QLabel* notice() { return unit<QLabel>("D标签_备忘录提示"); }
     void click(const char* name)
@@ -58,12 +55,7 @@ class MemoPageTest : public QObject {
         const QPoint at = qobject_cast<QCheckBox*>(b) ? QPoint(8, b->height() / 2) : b->rect().center();
         QTest::mouseClick(b, Qt::LeftButton, {}, at);
     }
-    void open()
-    {
-        window_ = std::make_unique<MainWindow>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
+    void open() { QVERIFY(open_window_shown()); }
     void write_memo_file(const std::string& bytes) { QVERIFY(pikora::atomic_write(pikora::memo_file(), bytes)); }
     std::string memo_file() { return pikora::read_file(pikora::memo_file()).value_or("<none>"); }
     std::string backup_file(const pikora::DateTime& t)
@@ -96,7 +88,7 @@ class MemoPageTest : public QObject {
 private slots:
     void init()
     {
-        fixture_ = std::make_unique<ProgramDirFixture>();
+        new_program_dir();
         pikora::set_clock([] { return kTime; });
         questions_ = 0;
     }
@@ -105,8 +97,7 @@ private slots:
         set_question_answerer({});
         MemoPage::set_font_chooser({});
         pikora::set_clock({});
-        window_.reset();
-        fixture_.reset();
+        close_all();
     }
 
     void load_takes_font_backup_box_and_text()

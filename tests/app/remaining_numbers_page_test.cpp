@@ -12,7 +12,7 @@
 #include "common/encoding.h"
 #include "common/files.h"
 #include "common/picture_button.h"
-#include "support/window_fixture.h"
+#include "support/window_test.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -31,14 +31,11 @@ std::string g(const char* s) { return gbk::from_utf8(s); }
 
 } // namespace
 
-class RemainingNumbersPageTest : public QObject {
+class RemainingNumbersPageTest : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<ProgramDirFixture> fixture_;
-    std::unique_ptr<MainWindow> window_;
     QStringList asked_;
     std::vector<bool> on_top_while_asked_;
 
-    template <typename T> T* unit(const char* name) { return find_unit<T>(window_.get(), name); }
     void click_box(const char* name)
     {
         auto* b = unit<QCheckBox>(name);
@@ -76,20 +73,17 @@ class RemainingNumbersPageTest : public QObject {
 private slots:
     void init()
     {
-        fixture_ = std::make_unique<ProgramDirFixture>();
+        new_program_dir();
         pikora::set_clock([] { return pikora::DateTime{2020, 1, 25, 8, 5, 9}; });
         asked_.clear();
         on_top_while_asked_.clear();
-        window_ = std::make_unique<MainWindow>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(open_window_shown());
     }
     void cleanup()
     {
         set_question_answerer({});
         pikora::set_clock({});
-        window_.reset();
-        fixture_.reset();
+        close_all();
     }
 
     void no_leaves_the_memo_and_keeps_the_clipboard()

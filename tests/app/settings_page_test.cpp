@@ -8,7 +8,7 @@
 #include "common/encoding.h"
 #include "common/files.h"
 #include "common/picture_button.h"
-#include "support/window_fixture.h"
+#include "support/window_test.h"
 #include "support/write_fault.h"
 
 #include <QCheckBox>
@@ -35,12 +35,9 @@ const char* const kStyleBoxes[4] = {"F选择框_标准风格", "F选择框_蓝�
 
 } // namespace
 
-class SettingsPageTest : public QObject {
+class SettingsPageTest : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<ProgramDirFixture> fixture_;
-    std::unique_ptr<MainWindow> window_;
 
-    template <typename T> T* unit(const char* name) { return find_unit<T>(window_.get(), name); }
     bool ticked(const char* name) { return unit<QCheckBox>(name)->isChecked(); }
     void click(const char* name)
     {
@@ -57,19 +54,17 @@ class SettingsPageTest : public QObject {
             t.push_back(ticked(b));
         return t;
     }
-    void open() { window_ = std::make_unique<MainWindow>(); }
 
 private slots:
-    void init() { fixture_ = std::make_unique<ProgramDirFixture>(); }
+    void init() { new_program_dir(); }
     void cleanup()
     {
-        window_.reset();
-        fixture_.reset();
+        close_all();
     }
 
     void first_start_writes_the_defaults_and_applies_nothing()
     {
-        open();
+        open_window();
         QVERIFY(pikora::settings_file_exists());
         QCOMPARE(read_setting(SettingKey::AlwaysOnTop), g("真"));
         QCOMPARE(read_setting(SettingKey::Style), g("标准"));
@@ -91,7 +86,7 @@ private slots:
         QCOMPARE(unit<QTableWidget>("G高级表格")->columnCount(), 8);
 
         window_.reset();
-        open();
+        open_window();
         QVERIFY(window_->always_on_top());
     }
 
@@ -105,7 +100,7 @@ private slots:
         set(SettingKey::BracketFilter, "假");
         set(SettingKey::LiveUrl1, "http://127.0.0.1/a");
         set(SettingKey::LiveUrl3, "http://127.0.0.1/c");
-        open();
+        open_window();
         QVERIFY(window_->always_on_top());
         QVERIFY(ticked("F选择框_窗口置顶"));
         QCOMPARE(window_style(*window_), 2);
@@ -130,7 +125,7 @@ private slots:
         // 置顶 and 排列 missing, 风格 an unknown word, 开奖记录显示详细项目 not exactly 真.
         set(SettingKey::Style, "紫色");
         set(SettingKey::RecordDetails, "假");
-        open();
+        open_window();
         QVERIFY(!window_->always_on_top());
         QVERIFY(!ticked("F选择框_窗口置顶"));
         QCOMPARE(style_ticks(), (std::vector<bool>(4, false))); // the form state
@@ -148,7 +143,7 @@ private slots:
     void empty_style_ticks_the_standard_box()
     {
         set(SettingKey::Style, "");
-        open();
+        open_window();
         QCOMPARE(style_ticks(), (std::vector<bool>{true, false, false, false}));
         QCOMPARE(window_style(*window_), 0);
     }
@@ -157,7 +152,7 @@ private slots:
     {
         set(SettingKey::AlwaysOnTop, "真");
         set(SettingKey::Arrangement, "生肖");
-        open();
+        open_window();
         click("F选择框_窗口置顶"); // off
         click("F选择框_蓝色风格");
         click("F选择框_挑码结果只显示号码");
@@ -185,7 +180,7 @@ private slots:
         set(SettingKey::AlwaysOnTop, "假");
         set(SettingKey::Style, "银色");
         set(SettingKey::Arrangement, "生肖");
-        open();
+        open_window();
         click("F按钮_恢复默认设置");
         QCOMPARE(read_setting(SettingKey::Style), g("标准"));
         QCOMPARE(read_setting(SettingKey::Arrangement), g("号码"));
@@ -201,7 +196,7 @@ private slots:
 
     void failed_writes_show_a_failure_notice()
     {
-        open();
+        open_window();
         auto* notice = unit<QLabel>("F标签_软件设置提示");
         {
             ScopedWriteFailure no_room;
@@ -217,7 +212,7 @@ private slots:
 
     void style_boxes_cycle_and_apply_at_once()
     {
-        open();
+        open_window();
         click("F选择框_银色风格");
         QCOMPARE(window_style(*window_), 3);
         QCOMPARE(style_ticks(), (std::vector<bool>{false, false, false, true}));
@@ -233,7 +228,7 @@ private slots:
 
     void a_change_of_skin_keeps_the_units_own_text_colours()
     {
-        open();
+        open_window();
         window_->show();
         click("F选择框_蓝色风格");
         // Colours set while a skin is on: the memo's font colour, a pressed slot's grey caption.
@@ -256,7 +251,7 @@ private slots:
 
     void always_on_top_box_applies_at_once()
     {
-        open();
+        open_window();
         QVERIFY(!window_->always_on_top());
         click("F选择框_窗口置顶"); // the default tick goes off
         QVERIFY(!window_->always_on_top());
@@ -268,7 +263,7 @@ private slots:
 
     void arrangement_boxes_arrange_the_board()
     {
-        open();
+        open_window();
         click("F选择框_挑码面版排列1生肖");
         QCOMPARE(unit<QPushButton>("肖02")->x(), 482);
         QVERIFY(!ticked("F选择框_挑码面版排列2号码"));
@@ -279,7 +274,7 @@ private slots:
 
     void version_line()
     {
-        open();
+        open_window();
         auto* group = unit<QGroupBox>("F分组框1");
         bool found = false;
         for (auto* label : group->findChildren<QLabel*>())

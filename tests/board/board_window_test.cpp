@@ -7,7 +7,7 @@
 #include "board/number_attributes.h"
 #include "board/number_ball.h"
 #include "common/encoding.h"
-#include "support/window_fixture.h"
+#include "support/window_test.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -30,10 +30,8 @@ const QColor kGrey(0x80, 0x80, 0x80), kBlack(0, 0, 0);
 
 } // namespace
 
-class BoardWindowTest : public QObject {
+class BoardWindowTest : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<ProgramDirFixture> fixture_;
-    std::unique_ptr<MainWindow> window_;
 
     template <typename T> T* unit(const QString& name)
     {
@@ -81,15 +79,12 @@ class BoardWindowTest : public QObject {
 private slots:
     void init()
     {
-        fixture_ = std::make_unique<ProgramDirFixture>();
-        window_ = std::make_unique<MainWindow>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        new_program_dir();
+        QVERIFY(open_window_shown());
     }
     void cleanup()
     {
-        window_.reset();
-        fixture_.reset();
+        close_all();
     }
 
     void starts_with_every_ball_live_at_its_place()

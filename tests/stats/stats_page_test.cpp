@@ -13,7 +13,7 @@
 #include "stats/stat_input.h"
 #include "stats/statistics.h"
 #include "stats/stats_page.h"
-#include "support/window_fixture.h"
+#include "support/window_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,12 +49,9 @@ const char* const kSiteLine = "本站：http://127.0.0.1/";
 
 } // namespace
 
-class StatsPageTest : public QObject {
+class StatsPageTest : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<ProgramDirFixture> fixture_;
-    std::unique_ptr<MainWindow> window_;
 
-    template <typename T> T* unit(const char* name) { return find_unit<T>(window_.get(), name); }
     void click(const char* name) { QTest::mouseClick(unit<PictureButton>(name), Qt::LeftButton); }
     QPlainTextEdit* input() { return unit<QPlainTextEdit>("T编辑框_统计内容框"); }
     QPlainTextEdit* result() { return unit<QPlainTextEdit>("T编辑框_统计结果框"); }
@@ -86,9 +83,9 @@ class StatsPageTest : public QObject {
 private slots:
     void init()
     {
-        fixture_ = std::make_unique<ProgramDirFixture>();
+        new_program_dir();
         pikora::ini::write(pikora::settings_file(), g("站点设置"), g("站点行"), g(kSiteLine));
-        window_ = std::make_unique<MainWindow>();
+        open_window();
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         click("图形按钮2_统计器");
@@ -97,8 +94,7 @@ private slots:
     void cleanup()
     {
         pikora::set_clock({});
-        window_.reset();
-        fixture_.reset();
+        close_all();
     }
 
     void page_starts_empty_with_the_hint_hidden()
