@@ -38,6 +38,9 @@ QFont font_of(std::initializer_list<const char*> families, int pixel_size)
 
 QString two_digit_name(const char* prefix, int n) { return u8text(prefix) + QString::asprintf("%02d", n); }
 
+const char kZodiacBox[] = "F选择框_挑码面版排列1生肖";
+const char kNumberBox[] = "F选择框_挑码面版排列2号码";
+
 const char kKillNote[] = "注意：先把号码(两位数)粘贴到这里，执行杀码或出码后，再去杀其他项，否则会冲突。";
 
 } // namespace
@@ -267,38 +270,30 @@ QCheckBox* BoardPage::settings_box(const char* name) const
     return window_.findChild<QCheckBox*>(u8text(name));
 }
 
-void BoardPage::choose_zodiac_arrangement()
+void BoardPage::choose_arrangement(bool zodiac_box_clicked)
 {
-    QCheckBox* zodiac = settings_box("F选择框_挑码面版排列1生肖");
-    QCheckBox* number = settings_box("F选择框_挑码面版排列2号码");
-    const bool ticked = zodiac && zodiac->isChecked();
-    if (ticked)
+    QCheckBox* zodiac = settings_box(kZodiacBox);
+    QCheckBox* number = settings_box(kNumberBox);
+    QCheckBox* clicked = zodiac_box_clicked ? zodiac : number;
+    QCheckBox* other = zodiac_box_clicked ? number : zodiac;
+    const bool ticked = clicked && clicked->isChecked();
+    if (ticked == zodiac_box_clicked)
         arrange_board_by_zodiac();
     else
         arrange_board_by_number();
-    if (number)
-        number->setChecked(!ticked);
+    if (other)
+        other->setChecked(!ticked);
 }
 
-void BoardPage::choose_number_arrangement()
-{
-    QCheckBox* zodiac = settings_box("F选择框_挑码面版排列1生肖");
-    QCheckBox* number = settings_box("F选择框_挑码面版排列2号码");
-    const bool ticked = number && number->isChecked();
-    if (ticked)
-        arrange_board_by_number();
-    else
-        arrange_board_by_zodiac();
-    if (zodiac)
-        zodiac->setChecked(!ticked);
-}
+void BoardPage::choose_zodiac_arrangement() { choose_arrangement(true); }
+void BoardPage::choose_number_arrangement() { choose_arrangement(false); }
 
 void BoardPage::place_bottom_row(std::string_view stored_arrangement)
 {
     const bool zodiac_order = stored_arrangement == gbk_text(u8text("生肖"));
-    if (QCheckBox* zodiac = settings_box("F选择框_挑码面版排列1生肖"))
+    if (QCheckBox* zodiac = settings_box(kZodiacBox))
         zodiac->setChecked(zodiac_order);
-    if (QCheckBox* number = settings_box("F选择框_挑码面版排列2号码"))
+    if (QCheckBox* number = settings_box(kNumberBox))
         number->setChecked(!zodiac_order);
     if (zodiac_order) {
         // Ball 49 stays in column 0 in this order: the row starts one column

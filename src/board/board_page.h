@@ -60,6 +60,8 @@ private:
     void build_category_boxes(QWidget* page);
     void build_kill_group(QWidget* page);
     void arrange(bool zodiac_order);
+    // The pair's handlers are one: the clicked box's tick decides, the other box follows.
+    void choose_arrangement(bool zodiac_box_clicked);
     QCheckBox* settings_box(const char* name) const;
 
     MainWindow& window_;
