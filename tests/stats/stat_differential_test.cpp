@@ -149,17 +149,22 @@ TEST(StatDifferential, RandomInputs)
     }
 }
 
+// The engine's filter over all 14 pairs against the literal pass loop.
+void expect_filter_agrees(const std::string& text)
+{
+    std::string want = text, got = text;
+    for (const auto& p : pikora::bracket_pairs())
+        stat_reference::strip_bracket_pair(want, p.first, p.second);
+    pikora::strip_bracket_pairs(got);
+    ASSERT_EQ(got, want) << "text: " << gbk::to_utf8(text);
+}
+
 TEST(StatDifferential, BracketFilterOnRandomTexts)
 {
     RandomInput gen(7);
-    const auto& pairs = pikora::bracket_pairs();
     for (int n = 0; n < 3000; ++n) {
         std::string text = gen.text(gen.pick(0, 60)) + "\r\n\r\n";
-        std::string want = text, got = text;
-        for (const auto& p : pairs)
-            stat_reference::strip_bracket_pair(want, p.first, p.second);
-        pikora::strip_bracket_pairs(got);
-        ASSERT_EQ(got, want) << "text: " << gbk::to_utf8(text);
+        ASSERT_NO_FATAL_FAILURE(expect_filter_agrees(text));
     }
 }
 
@@ -198,11 +203,7 @@ TEST(StatDifferential, DenseBracketTexts)
         for (int k = 0; k < len; ++k)
             text += chars[rng() % 9];
         text += "\r\n\r\n";
-        std::string want = text, got = text;
-        for (const auto& p : pairs)
-            stat_reference::strip_bracket_pair(want, p.first, p.second);
-        pikora::strip_bracket_pairs(got);
-        ASSERT_EQ(got, want) << "text: " << gbk::to_utf8(text);
+        ASSERT_NO_FATAL_FAILURE(expect_filter_agrees(text));
     }
 }
 
