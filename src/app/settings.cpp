@@ -40,6 +40,10 @@ const KeyName& key_name(SettingKey key)
             {"备忘录参数", "字体大小"},
             {"备忘录参数", "字体颜色"},
             {"备忘录参数", "自动备份"},
+            {"站点设置", "网址"},
+            {"站点设置", "站点行"},
+            {"站点设置", "联网测试网址"},
+            {"站点设置", "下载密码"},
         };
         std::array<KeyName, std::size(table)> out;
         for (std::size_t i = 0; i < std::size(table); ++i)

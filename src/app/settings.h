@@ -30,6 +30,11 @@ enum class SettingKey {
     MemoFontSize,      // 备忘录参数 / 字体大小
     MemoFontColour,    // 备忘录参数 / 字体颜色
     MemoAutoBackup,    // 备忘录参数 / 自动备份
+    // Read through site_setting, which gives their defaults.
+    SiteAddress,          // 站点设置 / 网址
+    SiteLine,             // 站点设置 / 站点行
+    SiteConnectivityUrl,  // 站点设置 / 联网测试网址
+    SiteDownloadPassword, // 站点设置 / 下载密码
 };
 
 // Empty when the file, the section or the key is missing.

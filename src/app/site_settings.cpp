@@ -1,8 +1,8 @@
 #include "app/site_settings.h"
 
+#include "app/settings.h"
 #include "common/encoding.h"
 #include "common/files.h"
-#include "common/ini_file.h"
 
 namespace pikora {
 
@@ -10,19 +10,18 @@ std::string settings_file() { return program_file("Pikorax.ini"); }
 
 std::string site_setting(SiteKey key)
 {
-    static const std::string section = gbk::from_utf8("站点设置");
     struct Entry {
-        const char* key_utf8;
+        SettingKey setting;
         const char* default_utf8;
     };
     static const Entry entries[] = {
-        {"网址", "http://pikora.example.com"},
-        {"站点行", "官方网站：http://pikora.example.com"},
-        {"联网测试网址", "http://www.baidu.com/"},
-        {"下载密码", "pikora@pikora.com"},
+        {SettingKey::SiteAddress, "http://pikora.example.com"},
+        {SettingKey::SiteLine, "官方网站：http://pikora.example.com"},
+        {SettingKey::SiteConnectivityUrl, "http://www.baidu.com/"},
+        {SettingKey::SiteDownloadPassword, "pikora@pikora.com"},
     };
     const Entry& e = entries[static_cast<int>(key)];
-    std::string value = ini::read(settings_file(), section, gbk::from_utf8(e.key_utf8));
+    std::string value = read_setting(e.setting);
     return value.empty() ? gbk::from_utf8(e.default_utf8) : value;
 }
 
