@@ -6,7 +6,8 @@ pkgs=(build-essential cmake pkg-config
       libgl1-mesa-dev libxkbcommon-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       libopencc-dev opencc liblunar-date-dev libglib2.0-dev libsodium-dev libgif-dev
-      fonts-wqy-microhei xvfb xauth ninja-build)
+      fonts-wqy-microhei xvfb xauth ninja-build
+      libcpp-httplib-dev clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
