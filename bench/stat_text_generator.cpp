@@ -1,10 +1,10 @@
 #include "stat_text_generator.h"
 
-#include "board/number_attributes.h"
-#include "common/encoding.h"
-#include "common/gbk_text.h"
-#include "stats/category_words.h"
-#include "stats/working_text.h"
+#include "core/board/number_attributes.h"
+#include "core/common/encoding.h"
+#include "core/common/gbk_text.h"
+#include "core/stats/category_words.h"
+#include "core/stats/working_text.h"
 
 #include <cstdio>
 #include <random>

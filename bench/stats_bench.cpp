@@ -8,8 +8,8 @@
 // - peak memory of a run <= 6 x the size of its text.
 #include "stat_text_generator.h"
 
-#include "stats/simplified_chinese.h"
-#include "stats/statistics.h"
+#include "core/stats/simplified_chinese.h"
+#include "core/stats/statistics.h"
 
 #include <benchmark/benchmark.h>
 

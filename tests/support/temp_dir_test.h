@@ -2,7 +2,7 @@
 // program directory while the test runs.
 #pragma once
 
-#include "common/files.h"
+#include "core/common/files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // A fresh program directory and program-wide variables for each window test.
 #pragma once
 
-#include "app/program_variables.h"
-#include "common/files.h"
-#include "common/web_view_unit.h"
+#include "core/app/program_variables.h"
+#include "core/common/files.h"
+#include "ui/common/web_view_unit.h"
 
 #include <QObject>
 #include <QString>

@@ -3,8 +3,8 @@
 // keep their slots to themselves.
 #pragma once
 
-#include "app/main_window.h"
 #include "support/window_fixture.h"
+#include "ui/app/main_window.h"
 
 #include <QObject>
 #include <QTest>

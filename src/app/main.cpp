@@ -1,3 +1,0 @@
-#include "app/start_program.h"
-
-int main(int argc, char** argv) { return start_program(argc, argv); }

@@ -1,0 +1,162 @@
+#include "core/common/ini_file.h"
+
+#include "core/common/files.h"
+#include "core/common/gbk_text.h"
+
+#include <vector>
+
+namespace pikora::ini {
+namespace {
+
+struct Line {
+    std::string_view text; // without its line end
+    std::string_view end;  // "\r\n", "\n" or "" on the last line
+};
+
+std::vector<Line> lines_of(std::string_view t)
+{
+    std::vector<Line> out;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        std::size_t nl = t.find('\n', i);
+        if (nl == std::string_view::npos) {
+            out.push_back({t.substr(i), {}});
+            break;
+        }
+        std::size_t text_end = (nl > i && t[nl - 1] == '\r') ? nl - 1 : nl;
+        out.push_back({t.substr(i, text_end - i), t.substr(text_end, nl + 1 - text_end)});
+        i = nl + 1;
+    }
+    return out;
+}
+
+bool same_name(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && gbk::find(a, b, 1, true) == 1;
+}
+
+// Section name of a "[name]" line, trimmed; false for other lines.
+bool section_of(std::string_view line, std::string& name)
+{
+    std::string t = gbk::trim(line);
+    if (t.size() < 2 || t.front() != '[')
+        return false;
+    auto close = t.rfind(']');
+    if (close == std::string::npos || close == 0)
+        return false;
+    name = gbk::trim(std::string_view(t).substr(1, close - 1));
+    return true;
+}
+
+// Key and value of a "key=value" line, both trimmed; false for other lines.
+bool entry_of(std::string_view line, std::string& key, std::string& value)
+{
+    int eq = gbk::find(line, "=");
+    if (eq == gbk::kNotFound)
+        return false;
+    std::string t = gbk::trim(line);
+    if (t.empty() || t[0] == ';')
+        return false;
+    key = gbk::trim(line.substr(0, std::size_t(eq - 1)));
+    value = gbk::trim(line.substr(std::size_t(eq)));
+    return true;
+}
+
+} // namespace
+
+std::string read_text(std::string_view ini_text, std::string_view section, std::string_view key)
+{
+    std::string current, k, v;
+    bool in_section = false;
+    for (const Line& l : lines_of(ini_text)) {
+        if (section_of(l.text, current)) {
+            in_section = same_name(current, section);
+            continue;
+        }
+        if (in_section && entry_of(l.text, k, v) && same_name(k, key))
+            return v;
+    }
+    return {};
+}
+
+std::string write_text(std::string_view ini_text, std::string_view section, std::string_view key, std::string_view value)
+{
+    std::vector<Line> lines = lines_of(ini_text);
+    std::string eol = "\r\n";
+    for (const Line& l : lines)
+        if (!l.end.empty()) {
+            eol = std::string(l.end);
+            break;
+        }
+    const std::string entry = std::string(key) + "=" + std::string(value);
+
+    std::string current, k, v;
+    bool in_section = false;
+    int section_line = -1, last_entry_line = -1, key_line = -1;
+    for (int i = 0; i < int(lines.size()); ++i) {
+        if (section_of(lines[i].text, current)) {
+            if (in_section)
+                break; // the section ended before the key was found
+            in_section = same_name(current, section);
+            if (in_section)
+                section_line = last_entry_line = i;
+            continue;
+        }
+        if (!in_section)
+            continue;
+        if (entry_of(lines[i].text, k, v)) {
+            last_entry_line = i;
+            if (same_name(k, key)) {
+                key_line = i;
+                break;
+            }
+        } else if (!gbk::trim(lines[i].text).empty()) {
+            last_entry_line = i;
+        }
+    }
+
+    std::string out;
+    out.reserve(ini_text.size() + entry.size() + section.size() + 8);
+    auto put = [&](const Line& l) {
+        out.append(l.text);
+        out.append(l.end);
+    };
+    if (section_line < 0) {
+        for (const Line& l : lines)
+            put(l);
+        if (!out.empty() && out.back() != '\n')
+            out += eol;
+        out += "[" + std::string(section) + "]" + eol + entry + eol;
+        return out;
+    }
+    for (int i = 0; i < int(lines.size()); ++i) {
+        if (i == key_line) {
+            out += entry;
+            out.append(lines[i].end.empty() ? std::string_view(eol) : lines[i].end);
+            continue;
+        }
+        put(lines[i]);
+        if (key_line < 0 && i == last_entry_line) {
+            if (lines[i].end.empty())
+                out += eol;
+            out += entry + eol;
+        }
+    }
+    return out;
+}
+
+std::string read(const std::string& path, std::string_view section, std::string_view key)
+{
+    auto text = read_file(path);
+    return text ? read_text(*text, section, key) : std::string();
+}
+
+bool write(const std::string& path, std::string_view section, std::string_view key, std::string_view value)
+{
+    auto text = read_file(path);
+    if (!text && file_exists(path))
+        return false; // there but unreadable: never overwrite what we could not read
+    return atomic_write(path, write_text(text ? *text : std::string(), section, key, value));
+}
+
+} // namespace pikora::ini

@@ -1,0 +1,56 @@
+#include "ui/app/help_page.h"
+
+#include "core/app/program_variables.h"
+#include "core/common/encoding.h"
+#include "core/common/gbk_text.h"
+#include "core/common/site_settings.h"
+#include "ui/app/main_window.h"
+#include "ui/common/connectivity.h"
+#include "ui/common/qt_text.h"
+#include "ui/common/web_view_unit.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+HelpPage::HelpPage(MainWindow& window, QWidget* page)
+    : QObject(&window), window_(window), connectivity_(new ConnectivityTest(this))
+{
+    background_ = new QLabel(page);
+    background_->setObjectName(u8text("I标签"));
+    background_->setGeometry(0, 0, 964, 644);
+
+    view_ = new WebViewUnit(page);
+    view_->setObjectName(u8text("I超文本浏览框_帮助"));
+    view_->setGeometry(16, 16, 931, 611);
+
+    text_ = new QPlainTextEdit(page);
+    text_->setObjectName(u8text("I编辑框_帮助"));
+    text_->setGeometry(16, 16, 931, 611);
+    text_->setReadOnly(true);
+    Q_INIT_RESOURCE(app); // resources of a static library are not registered by themselves
+    QFile help(QStringLiteral(":/help_text.txt"));
+    if (help.open(QIODevice::ReadOnly))
+        text_->setPlainText(QString::fromUtf8(help.readAll()));
+}
+
+void HelpPage::show_help()
+{
+    connectivity_->run(qt_text(pikora::site_setting(pikora::SiteKey::ConnectivityUrl)),
+                       [this](bool connected) { on_connectivity(connected); });
+}
+
+void HelpPage::on_connectivity(bool connected)
+{
+    if (!connected) {
+        text_->raise();
+        return;
+    }
+    view_->raise();
+    static const std::string marker = gbk::from_utf8("帮助=开");
+    auto& markers = pikora::program_variables().OpenedPageMarkers;
+    if (!gbk::contains(markers, marker)) {
+        view_->navigate(qt_text(pikora::vendor_url("/soft/help.html#pkrz")));
+        markers += marker + " ";
+    }
+}

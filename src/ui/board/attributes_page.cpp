@@ -1,0 +1,28 @@
+#include "ui/board/attributes_page.h"
+
+#include "core/board/attributes_page_text.h"
+#include "ui/common/qt_text.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+AttributesPage::AttributesPage(MainWindow&, QWidget* page) : QObject(page)
+{
+    auto* background = new QLabel(page);
+    background->setObjectName(u8text("E标签"));
+    background->setGeometry(0, 0, 964, 644);
+
+    text_box_ = new QPlainTextEdit(page);
+    text_box_->setObjectName(u8text("E编辑框"));
+    text_box_->setGeometry(16, 16, 932, 612);
+    text_box_->setReadOnly(true);
+    text_box_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A fixed-pitch face keeps the counts of a section in one column.
+    QFont font(u8text("宋体"));
+    font.setFamilies({u8text("宋体"), u8text("SimSun"), u8text("WenQuanYi Micro Hei Mono")});
+    font.setPixelSize(12);
+    text_box_->setFont(font);
+    QString text = qt_text(pikora::number_attributes_page_text());
+    text.replace(u8text("\r\n"), u8text("\n"));
+    text_box_->setPlainText(text);
+}

@@ -1,0 +1,246 @@
+// The engine against the plain reference on seeded random inputs.
+#include "stat_reference.h"
+#include "stat_text_generator.h"
+
+#include "core/common/encoding.h"
+#include "core/common/gbk_text.h"
+#include "core/stats/category_words.h"
+#include "core/stats/statistics.h"
+#include "core/stats/working_text.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+std::string G(const char* utf8) { return gbk::from_utf8(utf8); }
+
+// Inputs built from the pieces that matter to the counts: numbers in both
+// digit forms, every word (also with full-width digits and traditional
+// characters), brackets of every pair, stray GBK characters and bytes, line
+// breaks and blanks; glued together or separated.
+class RandomInput {
+public:
+    explicit RandomInput(unsigned seed) : rng_(seed)
+    {
+        for (const auto& w : pikora::category_words())
+            words_.push_back(w.text);
+        for (const char* t : {"龍", "單", "雙", "紅", "綠", "藍", "豬", "雞", "馬", "頭", "餘", "段", "尾", "合",
+                              "波", "注", "第", "期", "甲", "乙", "　", "☆", "★", "～", "。"})
+            extra_.push_back(G(t));
+        for (const auto& p : pikora::bracket_pairs()) {
+            opens_.push_back(p.first);
+            closes_.push_back(p.second);
+        }
+    }
+
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+
+    std::string token()
+    {
+        switch (pick(0, 13)) {
+        case 0:
+        case 1:
+            return gbk::two_digits(pick(0, 99));
+        case 2:
+            return gbk::to_full_width(gbk::two_digits(pick(1, 49)));
+        case 3:
+        case 4:
+        case 5:
+            return words_[std::size_t(pick(0, int(words_.size()) - 1))];
+        case 6: { // a word with full-width digits
+            std::string w = words_[std::size_t(pick(17, int(words_.size()) - 1))];
+            return pick(0, 1) ? gbk::to_full_width(w) : w;
+        }
+        case 7:
+            return extra_[std::size_t(pick(0, int(extra_.size()) - 1))];
+        case 8: { // a bracketed run, sometimes nested or left open
+            std::size_t p = std::size_t(pick(0, 13));
+            std::string inner = pick(0, 2) ? token() : opens_[p] + token() + closes_[p];
+            int shape = pick(0, 5);
+            if (shape == 0)
+                return opens_[p] + inner;
+            if (shape == 1)
+                return inner + closes_[p];
+            return opens_[p] + inner + closes_[p];
+        }
+        case 9:
+            return pick(0, 1) ? opens_[std::size_t(pick(0, 13))] : closes_[std::size_t(pick(0, 13))];
+        case 10: { // any two-byte code, also with an ASCII trail byte
+            std::string s;
+            s += char(pick(0x81, 0xFE));
+            s += char(pick(0x40, 0xFE));
+            return s;
+        }
+        case 11: { // a raw byte, a lone lead byte among them
+            std::string s(1, char(pick(0, 3) ? pick(0x21, 0x7E) : pick(0x80, 0xFF)));
+            return s;
+        }
+        case 12:
+            return pick(0, 1) ? "\r\n" : "\n";
+        default:
+            return std::string(std::size_t(pick(1, 3)), ' ');
+        }
+    }
+
+    std::string text(int tokens)
+    {
+        std::string s;
+        bool glue = pick(0, 2) == 0;
+        for (int k = 0; k < tokens; ++k) {
+            s += token();
+            if (!glue && pick(0, 3))
+                s += ' ';
+        }
+        return s;
+    }
+
+private:
+    std::mt19937 rng_;
+    std::vector<std::string> words_, extra_, opens_, closes_;
+};
+
+void expect_same_sections(const std::string& input, bool filter)
+{
+    pikora::StatSectionText got = pikora::stat_sections(input, filter);
+    std::array<std::string, 21> want = stat_reference::sections(input, filter);
+    for (std::size_t k = 0; k < want.size(); ++k)
+        ASSERT_EQ(got[k], want[k]) << "slot " << k + 1 << ", filter " << filter << ", input as text: "
+                                   << gbk::to_utf8(input);
+}
+
+// The engine is pinned on the worked examples; the reference must give the
+// same there, or both would share a misreading that random inputs never show.
+TEST(StatDifferential, ReferenceOnTheWorkedExamples)
+{
+    EXPECT_EQ(stat_reference::expand_category_words(stat_reference::prepare(G("鼠 01"), false, true)),
+              G(" 01 13 25 37 49  01\r\n\r\n"));
+    EXPECT_EQ(stat_reference::remove(G("大大单单"), G("大单")), G("大单"));
+    EXPECT_EQ(stat_reference::count("\xB0\xB4\xF3\xA1", G("大")), 0);
+
+    for (const char* in : {"甲【注】乙【注】丙", "【a【b】c】", "(【x)】", "】x【y】z", "】x【y】z(n)", "(a)(a)(b)",
+                           "(x(y)z)", "a（b）c〔d〕e[f]g{h}i<j>k", "《a》〖b〗〈c〉［d］｛e｝「f」『g』"}) {
+        std::string want = G(in) + "\r\n\r\n", got = want;
+        for (const auto& p : pikora::bracket_pairs())
+            stat_reference::strip_bracket_pair(want, p.first, p.second);
+        pikora::strip_bracket_pairs(got);
+        EXPECT_EQ(want, got) << in;
+    }
+
+    for (const char* in :
+         {"", "abc", "鼠 01", "龍", "紅單", "豬", "红单", "大尾", "11合", "10合", "红波", "０１", "101", "2020", "0101",
+          "【第1期】05 (备注12) 06", "【注09】01", "大尾 小尾 大尾", "大尾大尾", "01 单 小 合单 红单", "11合 1合 1合尾",
+          "蓝 红", "大单 大 合大 大尾 小", "大大单单", "10合 1合 110合 111合", "11合11合11合11合11合", "鼠标 老鼠",
+          "11段", "10尾 0合尾", "３尾 3尾", "３余０ 3余0", "０头单", "1合尾 1合"}) {
+        expect_same_sections(G(in), false);
+        expect_same_sections(G(in), true);
+    }
+}
+
+TEST(StatDifferential, RandomInputs)
+{
+    RandomInput gen(20200125);
+    for (int n = 0; n < 3000; ++n) {
+        std::string input = gen.text(gen.pick(0, 40));
+        expect_same_sections(input, n % 2 == 0);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// The engine's filter over all 14 pairs against the literal pass loop.
+void expect_filter_agrees(const std::string& text)
+{
+    std::string want = text, got = text;
+    for (const auto& p : pikora::bracket_pairs())
+        stat_reference::strip_bracket_pair(want, p.first, p.second);
+    pikora::strip_bracket_pairs(got);
+    ASSERT_EQ(got, want) << "text: " << gbk::to_utf8(text);
+}
+
+TEST(StatDifferential, BracketFilterOnRandomTexts)
+{
+    RandomInput gen(7);
+    for (int n = 0; n < 3000; ++n) {
+        std::string text = gen.text(gen.pick(0, 60)) + "\r\n\r\n";
+        ASSERT_NO_FATAL_FAILURE(expect_filter_agrees(text));
+    }
+}
+
+TEST(StatDifferential, BracketPassesWithFewCharacters)
+{
+    // Dense texts of one pair and a few letters, where cuts repeat, nest and
+    // meet again after a deletion.
+    std::mt19937 rng(99);
+    const std::string alphabet[] = {"(", ")", "a", "b", "(", ")"};
+    const auto& p = pikora::bracket_pairs()[0];
+    const std::string wide[] = {p.first, p.second, "a", "b", p.first, p.second};
+    for (int n = 0; n < 4000; ++n) {
+        const std::string* chars = n % 2 ? wide : alphabet;
+        std::string open = n % 2 ? p.first : "(", close = n % 2 ? p.second : ")";
+        std::string text;
+        int len = int(rng() % 24);
+        for (int k = 0; k < len; ++k)
+            text += chars[rng() % 6];
+        std::string want = text, got = text;
+        stat_reference::strip_bracket_pair(want, open, close);
+        pikora::strip_bracket_pair(got, open, close);
+        ASSERT_EQ(got, want) << "text: " << gbk::to_utf8(text);
+    }
+}
+
+TEST(StatDifferential, DenseBracketTexts)
+{
+    // Longer texts of two pairs and few letters: open prefixes before a
+    // shared inner run, repeats, nesting across the pairs.
+    std::mt19937 rng(2020);
+    const auto& pairs = pikora::bracket_pairs();
+    const std::string chars[] = {"(", ")", pairs[0].first, pairs[0].second, "a", "b", "(a)", "(b", "\r\n"};
+    for (int n = 0; n < 2000; ++n) {
+        std::string text;
+        int len = 20 + int(rng() % 180);
+        for (int k = 0; k < len; ++k)
+            text += chars[rng() % 9];
+        text += "\r\n\r\n";
+        ASSERT_NO_FATAL_FAILURE(expect_filter_agrees(text));
+    }
+}
+
+TEST(StatDifferential, GlueOfWords)
+{
+    // Words run together without separators, where expansion order and
+    // deletions meet.
+    RandomInput gen(3);
+    const auto& words = pikora::category_words();
+    for (int n = 0; n < 1500; ++n) {
+        std::string s;
+        int k = gen.pick(1, 12);
+        for (int i = 0; i < k; ++i) {
+            int r = gen.pick(0, 9);
+            if (r < 6)
+                s += words[std::size_t(gen.pick(0, 114))].text;
+            else if (r < 8)
+                s += std::to_string(gen.pick(0, 13));
+            else
+                s += G(r == 8 ? "合" : "头");
+        }
+        expect_same_sections(s, false);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+TEST(StatDifferential, RealisticTexts)
+{
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        std::string text = stat_text::realistic_draw_text(6000, seed);
+        expect_same_sections(text, seed % 2 == 1);
+        std::string noted = stat_text::bracket_heavy_text(6000, 60, seed);
+        expect_same_sections(noted, true);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+} // namespace
