@@ -11,11 +11,6 @@
 #include <unistd.h>
 
 namespace pikora {
-namespace {
-
-int setting_number(SettingKey key) { return static_cast<int>(static_cast<long long>(gbk::to_number(read_setting(key)))); }
-
-} // namespace
 
 std::string memo_file() { return program_file("备忘录.txt"); }
 
@@ -89,29 +84,34 @@ std::string memo_timestamp_block(const DateTime& t)
     return "\r\n" + open + memo_timestamp(t) + close + "\r\n";
 }
 
-MemoFont read_memo_font()
+MemoSettings read_memo_settings()
 {
-    MemoFont f;
-    f.bold = is_yes(read_setting(SettingKey::MemoBold));
-    f.italic = is_yes(read_setting(SettingKey::MemoItalic));
-    f.strike_out = is_yes(read_setting(SettingKey::MemoStrikeOut));
-    f.underline = is_yes(read_setting(SettingKey::MemoUnderline));
-    f.face = read_setting(SettingKey::MemoFontName);
-    f.size = setting_number(SettingKey::MemoFontSize);
-    f.colour = setting_number(SettingKey::MemoFontColour);
-    return f;
+    const SettingsFile file = SettingsFile::read();
+    auto number = [&file](SettingKey key) {
+        return static_cast<int>(static_cast<long long>(gbk::to_number(file.get(key))));
+    };
+    MemoSettings m;
+    MemoFont& f = m.font;
+    f.bold = is_yes(file.get(SettingKey::MemoBold));
+    f.italic = is_yes(file.get(SettingKey::MemoItalic));
+    f.strike_out = is_yes(file.get(SettingKey::MemoStrikeOut));
+    f.underline = is_yes(file.get(SettingKey::MemoUnderline));
+    f.face = file.get(SettingKey::MemoFontName);
+    f.size = number(SettingKey::MemoFontSize);
+    f.colour = number(SettingKey::MemoFontColour);
+    m.auto_backup = is_yes(file.get(SettingKey::MemoAutoBackup));
+    return m;
 }
 
 bool write_memo_font(const MemoFont& f)
 {
-    bool ok = write_setting(SettingKey::MemoBold, yes_no(f.bold));
-    ok = write_setting(SettingKey::MemoItalic, yes_no(f.italic)) && ok;
-    ok = write_setting(SettingKey::MemoStrikeOut, yes_no(f.strike_out)) && ok;
-    ok = write_setting(SettingKey::MemoUnderline, yes_no(f.underline)) && ok;
-    ok = write_setting(SettingKey::MemoFontName, f.face) && ok;
-    ok = write_setting(SettingKey::MemoFontSize, std::to_string(f.size)) && ok;
-    ok = write_setting(SettingKey::MemoFontColour, std::to_string(f.colour)) && ok;
-    return ok;
+    return write_settings({{SettingKey::MemoBold, yes_no(f.bold)},
+                           {SettingKey::MemoItalic, yes_no(f.italic)},
+                           {SettingKey::MemoStrikeOut, yes_no(f.strike_out)},
+                           {SettingKey::MemoUnderline, yes_no(f.underline)},
+                           {SettingKey::MemoFontName, f.face},
+                           {SettingKey::MemoFontSize, std::to_string(f.size)},
+                           {SettingKey::MemoFontColour, std::to_string(f.colour)}});
 }
 
 } // namespace pikora

@@ -25,7 +25,7 @@ std::string load_memo_text();
 // name (a taken name or a missing file is not an error); then the new file is
 // renamed over. False leaves the memo file as it was (and, with auto_backup,
 // its text in the new backup too).
-bool save_memo_file(std::string_view text, bool auto_backup, const DateTime& t);
+[[nodiscard]] bool save_memo_file(std::string_view text, bool auto_backup, const DateTime& t);
 
 // MemoTimestamp: y-m-d h:m:s without padding, shortened when the seconds
 // (then the minutes, then the hour) are zero.
@@ -44,10 +44,15 @@ struct MemoFont {
     int colour = 0;    // 0x00BBGGRR, as the platform stores a colour
 };
 
-// The keys as load_memo reads them: a missing style key is off, a missing
-// face empty, a missing size or colour 0.
-MemoFont read_memo_font();
-// 加粗, 倾斜, 删除线, 下划线, 字体名称, 字体大小, 字体颜色, in this order.
-bool write_memo_font(const MemoFont& font);
+struct MemoSettings {
+    MemoFont font;
+    bool auto_backup = false; // 自动备份
+};
+
+// The keys as load_memo reads them, in one read of the file: a missing style
+// key is off, a missing face empty, a missing size or colour 0.
+MemoSettings read_memo_settings();
+// 加粗, 倾斜, 删除线, 下划线, 字体名称, 字体大小, 字体颜色, in this order, in one save.
+[[nodiscard]] bool write_memo_font(const MemoFont& font);
 
 } // namespace pikora

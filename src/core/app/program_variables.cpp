@@ -20,7 +20,7 @@ void init_program_variables()
 {
     g_vars = std::make_unique<ProgramVariables>();
     g_vars->DownloadObject = std::make_unique<DownloadComponent>();
-    g_vars->DownloadTask.password = site_setting(SiteKey::DownloadPassword);
+    g_vars->DownloadTask.password = read_setting(SettingKey::SiteDownloadPassword);
 }
 
 void free_program_variables()

@@ -46,32 +46,38 @@ const std::string& number_arrangement_word()
     return w;
 }
 
-bool write_default_settings_file()
+ProgramSettings read_program_settings()
 {
-    // Every key is tried, so one failed write does not leave the others old.
-    bool ok = write_setting(SettingKey::AlwaysOnTop, yes_no(true));
-    ok = write_setting(SettingKey::Style, style_word(0)) && ok;
-    ok = write_setting(SettingKey::Arrangement, number_arrangement_word()) && ok;
-    ok = write_setting(SettingKey::NumbersOnly, yes_no(false)) && ok;
-    ok = write_setting(SettingKey::RecordDetails, yes_no(false)) && ok;
-    ok = write_setting(SettingKey::BracketFilter, yes_no(true)) && ok;
-    return ok;
+    const SettingsFile file = SettingsFile::read();
+    ProgramSettings s;
+    s.always_on_top = is_yes(file.get(SettingKey::AlwaysOnTop));
+    s.style = style_of_word(file.get(SettingKey::Style));
+    s.zodiac_arrangement = file.get(SettingKey::Arrangement) == zodiac_arrangement_word();
+    s.numbers_only = is_yes(file.get(SettingKey::NumbersOnly));
+    s.record_details = is_yes(file.get(SettingKey::RecordDetails));
+    s.bracket_filter = is_yes(file.get(SettingKey::BracketFilter));
+    s.live_urls = {file.get(SettingKey::LiveUrl1), file.get(SettingKey::LiveUrl2), file.get(SettingKey::LiveUrl3)};
+    return s;
 }
+
+int record_grid_columns(bool record_details) { return record_details ? 19 : 8; }
+
+bool write_default_settings_file() { return write_restored_defaults(); }
 
 bool save_settings_file(const SettingsBoxes& boxes)
 {
-    bool ok = write_setting(SettingKey::AlwaysOnTop, yes_no(boxes.always_on_top));
+    std::vector<SettingWrite> writes = {{SettingKey::AlwaysOnTop, yes_no(boxes.always_on_top)}};
     for (int s = 0; s < 4; ++s)
         if (boxes.style[std::size_t(s)])
-            ok = write_setting(SettingKey::Style, style_word(s)) && ok;
+            writes.push_back({SettingKey::Style, style_word(s)});
     if (boxes.zodiac_arrangement)
-        ok = write_setting(SettingKey::Arrangement, zodiac_arrangement_word()) && ok;
+        writes.push_back({SettingKey::Arrangement, zodiac_arrangement_word()});
     if (boxes.number_arrangement)
-        ok = write_setting(SettingKey::Arrangement, number_arrangement_word()) && ok;
-    ok = write_setting(SettingKey::NumbersOnly, yes_no(boxes.numbers_only)) && ok;
-    ok = write_setting(SettingKey::RecordDetails, yes_no(boxes.record_details)) && ok;
-    ok = write_setting(SettingKey::BracketFilter, yes_no(boxes.bracket_filter)) && ok;
-    return ok;
+        writes.push_back({SettingKey::Arrangement, number_arrangement_word()});
+    writes.push_back({SettingKey::NumbersOnly, yes_no(boxes.numbers_only)});
+    writes.push_back({SettingKey::RecordDetails, yes_no(boxes.record_details)});
+    writes.push_back({SettingKey::BracketFilter, yes_no(boxes.bracket_filter)});
+    return write_settings(writes);
 }
 
 } // namespace pikora

@@ -64,19 +64,33 @@ bool entry_of(std::string_view line, std::string& key, std::string& value)
 
 } // namespace
 
-std::string read_text(std::string_view ini_text, std::string_view section, std::string_view key)
+std::vector<Entry> parse(std::string_view ini_text)
 {
+    std::vector<Entry> out;
     std::string current, k, v;
     bool in_section = false;
     for (const Line& l : lines_of(ini_text)) {
         if (section_of(l.text, current)) {
-            in_section = same_name(current, section);
+            in_section = true;
             continue;
         }
-        if (in_section && entry_of(l.text, k, v) && same_name(k, key))
-            return v;
+        if (in_section && entry_of(l.text, k, v))
+            out.push_back({current, std::move(k), std::move(v)});
     }
+    return out;
+}
+
+std::string lookup(const std::vector<Entry>& entries, std::string_view section, std::string_view key)
+{
+    for (const Entry& e : entries)
+        if (same_name(e.key, key) && same_name(e.section, section))
+            return e.value;
     return {};
+}
+
+std::string read_text(std::string_view ini_text, std::string_view section, std::string_view key)
+{
+    return lookup(parse(ini_text), section, key);
 }
 
 std::string write_text(std::string_view ini_text, std::string_view section, std::string_view key, std::string_view value)
@@ -153,10 +167,20 @@ std::string read(const std::string& path, std::string_view section, std::string_
 
 bool write(const std::string& path, std::string_view section, std::string_view key, std::string_view value)
 {
+    return write(path, {Entry{std::string(section), std::string(key), std::string(value)}});
+}
+
+bool write(const std::string& path, const std::vector<Entry>& entries)
+{
+    if (entries.empty())
+        return true;
     auto text = read_file(path);
     if (!text && file_exists(path))
         return false; // there but unreadable: never overwrite what we could not read
-    return atomic_write(path, write_text(text ? *text : std::string(), section, key, value));
+    std::string out = text ? std::move(*text) : std::string();
+    for (const Entry& e : entries)
+        out = write_text(out, e.section, e.key, e.value);
+    return atomic_write(path, out);
 }
 
 } // namespace pikora::ini

@@ -1,5 +1,5 @@
-// Settings of the vendor site: keys of section 站点设置 in Pikorax.ini, read
-// with built-in defaults when missing and never written by the program.
+// What the program knows of the vendor site: its address (a Fallback key of
+// section 站点设置, see settings_store.h) and the head of every copied block.
 #pragma once
 
 #include "core/common/settings_store.h"
@@ -9,21 +9,8 @@
 
 namespace pikora {
 
-enum class SiteKey {
-    Address,          // 网址: scheme and host of the vendor site
-    SiteLine,         // 站点行: the site line of every copied block
-    ConnectivityUrl,  // 联网测试网址: the address the connectivity test fetches
-    DownloadPassword, // 下载密码: the login password of the update download
-};
-
-// GBK value, or the built-in default when the key is missing or empty.
-std::string site_setting(SiteKey key);
 // The vendor address followed by `path` (an ASCII path such as "/soft/help.html").
 std::string vendor_url(const std::string& path);
-
-} // namespace pikora
-
-namespace pikora {
 
 // The window caption.
 inline constexpr const char* kWindowCaption = "Pikora2020";

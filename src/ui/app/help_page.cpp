@@ -4,7 +4,6 @@
 #include "core/common/encoding.h"
 #include "core/common/gbk_text.h"
 #include "core/common/site_settings.h"
-#include "ui/app/main_window.h"
 #include "ui/common/connectivity.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/web_view_unit.h"
@@ -13,8 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-HelpPage::HelpPage(MainWindow& window, QWidget* page)
-    : QObject(&window), window_(window), connectivity_(new ConnectivityTest(this))
+HelpPage::HelpPage(QWidget* page) : QObject(page->window()), connectivity_(new ConnectivityTest(this))
 {
     background_ = new QLabel(page);
     background_->setObjectName(u8text("I标签"));
@@ -36,7 +34,7 @@ HelpPage::HelpPage(MainWindow& window, QWidget* page)
 
 void HelpPage::show_help()
 {
-    connectivity_->run(qt_text(pikora::site_setting(pikora::SiteKey::ConnectivityUrl)),
+    connectivity_->run(qt_text(pikora::read_setting(pikora::SettingKey::SiteConnectivityUrl)),
                        [this](bool connected) { on_connectivity(connected); });
 }
 

@@ -5,7 +5,6 @@
 #include <QObject>
 
 class ConnectivityTest;
-class MainWindow;
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
@@ -14,7 +13,7 @@ class WebViewUnit;
 class HelpPage : public QObject {
     Q_OBJECT
 public:
-    HelpPage(MainWindow& window, QWidget* page);
+    explicit HelpPage(QWidget* page);
 
     // The help button's own steps: test the connection, then show the view or the text.
     void show_help();
@@ -22,7 +21,6 @@ public:
 private:
     void on_connectivity(bool connected);
 
-    MainWindow& window_;
     QLabel* background_;
     WebViewUnit* view_;
     QPlainTextEdit* text_;

@@ -1,20 +1,11 @@
 #include "ui/app/main_window.h"
 
-#include "core/app/program_variables.h"
 #include "core/common/site_settings.h"
-#include "ui/app/help_page.h"
-#include "ui/app/live_draw_units.h"
-#include "ui/app/memo_page.h"
-#include "ui/app/settings_page.h"
-#include "ui/board/attributes_page.h"
-#include "ui/board/board_page.h"
-#include "ui/board/remaining_numbers_page.h"
+#include "ui/app/page_wiring.h"
 #include "ui/common/picture_button.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/status_notice.h"
 #include "ui/common/web_view_unit.h"
-#include "ui/records/records_units.h"
-#include "ui/stats/stats_page.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -99,21 +90,19 @@ QPixmap title_button_picture(bool close, bool pressed)
 MainWindow::MainWindow()
 {
     build_frame();
-    // Pages, in page order; each binds the units of its page.
-    board_ = new BoardPage(*this, page(kPageHome));
-    stats_ = new StatsPage(*this, page(kPageStatistics));
-    create_live_draw_units(page(kPageLiveDraw));
-    memo_ = new MemoPage(*this, page(kPageMemo));
-    create_records_units(page(kPageRecords));
-    attributes_ = new AttributesPage(*this, page(kPageAttributes));
-    settings_ = new SettingsPage(*this, page(kPageSettings));
-    help_ = new HelpPage(*this, page(kPageHelp));
-    remaining_numbers_ = new RemainingNumbersCopy(*this, *board_);
-
+    wiring_ = std::make_unique<PageWiring>(*this);
     on_main_window_created();
 }
 
 MainWindow::~MainWindow() = default;
+
+const PageLinks& MainWindow::links() const { return wiring_->links(); }
+HelpPage* MainWindow::help_page() const { return wiring_->help(); }
+StatsPage* MainWindow::stats_page() const { return wiring_->stats(); }
+BoardPage* MainWindow::board_page() const { return wiring_->board(); }
+AttributesPage* MainWindow::attributes_page() const { return wiring_->attributes(); }
+MemoPage* MainWindow::memo_page() const { return wiring_->memo(); }
+SettingsPage* MainWindow::settings_page() const { return wiring_->settings(); }
 
 QWidget* MainWindow::page(int index) const { return tabs_->widget(index); }
 
@@ -181,9 +170,9 @@ void MainWindow::build_frame()
     home_view_->setObjectName(u8text("A超文本浏览框"));
     home_view_->setGeometry(540, 10, 404, 230);
 
+    // Each tick counts the live balls (the wiring gives it to the board).
     home_clock_ = new QTimer(this);
     home_clock_->setObjectName(u8text("A时钟1"));
-    connect(home_clock_, &QTimer::timeout, this, &MainWindow::on_home_clock);
     home_clock_->start(100);
 
     update_clock_ = new QTimer(this);
@@ -195,15 +184,8 @@ void MainWindow::build_frame()
 
 void MainWindow::on_main_window_created()
 {
-    settings_->load_settings();
-    memo_->load_memo();
+    wiring_->load_pages();
     home_view_->navigate(qt_text(pikora::vendor_url("/soft/soft.htm")));
-}
-
-void MainWindow::on_home_clock()
-{
-    // The live counter ends with refresh_page_label.
-    board_->count_live_balls();
 }
 
 void MainWindow::press_nav_button(int k)
@@ -218,13 +200,11 @@ void MainWindow::open_page(int page)
 {
     press_nav_button(page + 1);
     tabs_->setCurrentIndex(page);
-    const PageInfo& info = kPages[page];
-    if (page == kPageHelp) {
-        help_->show_help();
-    } else if (*info.focus_unit) {
-        if (auto* w = findChild<QWidget*>(u8text(info.focus_unit)))
+    if (const char* focus = kPages[page].focus_unit; *focus) {
+        if (auto* w = findChild<QWidget*>(u8text(focus)))
             w->setFocus(Qt::OtherFocusReason);
     }
+    emit page_opened(page);
 }
 
 void MainWindow::show_page_name(int page)
@@ -256,7 +236,7 @@ void MainWindow::set_always_on_top(bool on)
 void MainWindow::closeEvent(QCloseEvent* e)
 {
     // The memo's close question decides.
-    if (!memo_->confirm_close())
+    if (wiring_->may_close())
         e->accept();
     else
         e->ignore();

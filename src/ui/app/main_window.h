@@ -1,41 +1,33 @@
 // The program's only window: page buttons above a tab control whose own tab
-// strip is hidden, a page-name label, minimise and close buttons.
+// strip is hidden, a page-name label, minimise and close buttons. The pages
+// themselves are built and linked by the page wiring.
 #pragma once
+
+#include "ui/app/page_links.h"
 
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
+class AttributesPage;
+class BoardPage;
+class HelpPage;
+class MemoPage;
+class PageWiring;
 class PictureButton;
 class QLabel;
 class QTabWidget;
 class QTimer;
-class HelpPage;
-class StatsPage;
-class MemoPage;
-class RemainingNumbersCopy;
 class SettingsPage;
-class BoardPage;
-class AttributesPage;
+class StatsPage;
 class WebViewUnit;
-
-enum PageIndex {
-    kPageHome = 0,
-    kPageStatistics = 1,
-    kPageAnalysis = 2,
-    kPageLiveDraw = 3,
-    kPageMemo = 4,
-    kPageRecords = 5,
-    kPageAttributes = 6,
-    kPageSettings = 7,
-    kPageHelp = 8,
-    kPageUpdate = 9,
-};
 
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    // Builds every unit, then runs the created event (on_main_window_created).
+    // Builds the frame, then the pages through the wiring, then runs the
+    // created event (on_main_window_created).
     MainWindow();
     ~MainWindow() override;
 
@@ -44,6 +36,7 @@ public:
     // k = 1..9, in button order.
     PictureButton* nav_button(int k) const { return nav_buttons_[std::size_t(k - 1)]; }
     QLabel* page_label() const { return page_label_; }
+    QTimer* home_clock() const { return home_clock_; } // A时钟1
 
     // Handlers of the frame.
     void open_page(int page);
@@ -57,12 +50,18 @@ public:
     bool always_on_top() const { return always_on_top_; }
     void set_always_on_top(bool on);
 
-    HelpPage* help_page() const { return help_; }
-    StatsPage* stats_page() const { return stats_; }
-    BoardPage* board_page() const { return board_; }
-    AttributesPage* attributes_page() const { return attributes_; }
-    MemoPage* memo_page() const { return memo_; }
-    SettingsPage* settings_page() const { return settings_; }
+    // What the pages are handed; the window's tests reach the pages here too.
+    const PageLinks& links() const;
+    HelpPage* help_page() const;
+    StatsPage* stats_page() const;
+    BoardPage* board_page() const;
+    AttributesPage* attributes_page() const;
+    MemoPage* memo_page() const;
+    SettingsPage* settings_page() const;
+
+signals:
+    // A page button's click has shown the page.
+    void page_opened(int page);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -71,7 +70,6 @@ protected:
 private:
     void build_frame();
     void on_main_window_created();
-    void on_home_clock();
 
     QTabWidget* tabs_ = nullptr;
     std::array<PictureButton*, 9> nav_buttons_{};
@@ -80,13 +78,5 @@ private:
     QTimer* home_clock_ = nullptr; // A时钟1, 100 ms
     QTimer* update_clock_ = nullptr; // AA时钟, 5000 ms
     bool always_on_top_ = false;
-
-    // Page bindings, created in the constructor in page order.
-    HelpPage* help_ = nullptr;
-    StatsPage* stats_ = nullptr;
-    BoardPage* board_ = nullptr;
-    AttributesPage* attributes_ = nullptr;
-    MemoPage* memo_ = nullptr;
-    SettingsPage* settings_ = nullptr;
-    RemainingNumbersCopy* remaining_numbers_ = nullptr;
+    std::unique_ptr<PageWiring> wiring_;
 };

@@ -3,9 +3,7 @@
 #include "core/app/memo.h"
 #include "core/app/settings.h"
 #include "core/common/clock.h"
-#include "ui/app/main_window.h"
-#include "ui/app/settings_page.h"
-#include "ui/board/board_page.h"
+#include "ui/app/page_links.h"
 #include "ui/common/edit_box.h"
 #include "ui/common/picture_button.h"
 #include "ui/common/qt_text.h"
@@ -18,8 +16,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -50,7 +46,8 @@ int value_of(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() <<
 
 } // namespace
 
-MemoPage::MemoPage(MainWindow& window, QWidget* page) : QObject(&window), window_(window)
+MemoPage::MemoPage(const PageLinks& links, QWidget* page)
+    : QObject(page->window()), window_(*page->window()), on_top_(links.on_top), board_(links.board)
 {
     memo_ = new QPlainTextEdit(page);
     memo_->setObjectName(u8text("D编辑框"));
@@ -77,7 +74,8 @@ MemoPage::MemoPage(MainWindow& window, QWidget* page) : QObject(&window), window
 
     build_context_menu();
 
-    connect(save_button_, &QAbstractButton::clicked, this, [this] { save_memo(); });
+    // The notice tells the player how the save went.
+    connect(save_button_, &QAbstractButton::clicked, this, [this] { (void)save_memo(); });
     connect(stamp_button_, &QAbstractButton::clicked, this, &MemoPage::insert_memo_timestamp);
     connect(font_button_, &QAbstractButton::clicked, this, &MemoPage::choose_memo_font);
     connect(auto_backup_, &QAbstractButton::clicked, this, &MemoPage::switch_auto_backup);
@@ -111,8 +109,9 @@ void MemoPage::build_context_menu()
 
 void MemoPage::load_memo()
 {
-    const pikora::MemoFont f = pikora::read_memo_font();
-    auto_backup_->setChecked(pikora::is_yes(pikora::read_setting(pikora::SettingKey::MemoAutoBackup)));
+    const pikora::MemoSettings stored = pikora::read_memo_settings();
+    const pikora::MemoFont& f = stored.font;
+    auto_backup_->setChecked(stored.auto_backup);
     // Face and size always come from the file: missing keys give an empty
     // face and a size of 0, which the font service takes as its own default
     // face and size (the form's 9-point 宋体 does not stay).
@@ -142,30 +141,23 @@ bool MemoPage::save_memo()
 
 bool MemoPage::memo_is_modified() const { return modified_ || memo_->document()->isModified(); }
 
-bool MemoPage::confirm_close()
+bool MemoPage::may_close()
 {
     if (!memo_is_modified())
-        return false;
-    window_.set_always_on_top(false);
+        return true;
+    on_top_.drop_always_on_top();
     const auto answer = ask_question(&window_, u8text("提醒"), u8text("内容已经被修改，是否保存？"),
                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::No)
-        return false;
+        return true;
     // A Yes whose save failed keeps the window, or the edits would be lost with it.
     if (answer == QMessageBox::Yes && save_memo())
-        return false;
-    restore_always_on_top();
-    return true;
+        return true;
+    on_top_.restore_always_on_top();
+    return false;
 }
 
-void MemoPage::memo_hand_off(int caller_nav_button_k, const std::string& gbk_block)
-{
-    window_.tabs()->setCurrentIndex(kPageMemo);
-    append_edit_box_text(memo_, gbk_block);
-    window_.nav_button(caller_nav_button_k)->set_pressed_look(false);
-    window_.nav_button(kPageMemo + 1)->set_pressed_look(true);
-    save_memo();
-}
+void MemoPage::append_to_memo(const std::string& gbk_block) { append_edit_box_text(memo_, gbk_block); }
 
 void MemoPage::choose_memo_font()
 {
@@ -184,30 +176,24 @@ void MemoPage::choose_memo_font()
     f.face = gbk_text(choice->font.family());
     f.size = choice->font.pointSize() > 0 ? choice->font.pointSize() : 0;
     f.colour = value_of(choice->colour);
-    pikora::write_memo_font(f);
+    // Nothing tells of a failed write: the memo shows the font all the same,
+    // and the next start has the old one.
+    (void)pikora::write_memo_font(f);
 }
 
 void MemoPage::insert_memo_timestamp() { append_edit_box_text(memo_, pikora::memo_timestamp_block(pikora::now())); }
 
 void MemoPage::switch_auto_backup()
 {
-    pikora::write_setting(pikora::SettingKey::MemoAutoBackup, pikora::yes_no(auto_backup_->isChecked()));
+    // As with the font: the box keeps its tick; only the next start may not.
+    (void)pikora::write_setting(pikora::SettingKey::MemoAutoBackup, pikora::yes_no(auto_backup_->isChecked()));
 }
 
 void MemoPage::show_selection_on_board()
 {
-    BoardPage* board = window_.board_page();
-    if (!board)
-        return;
     QString selected = memo_->textCursor().selectedText();
     selected.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    if (auto* kill_box = window_.findChild<QPlainTextEdit*>(u8text("A编辑框_杀码出码")))
-        set_edit_box_text(kill_box, gbk_text(selected));
-    if (auto* produce = window_.findChild<QRadioButton*>(u8text("A单选框_出码")))
-        produce->setChecked(true);
-    if (auto* kill = window_.findChild<QRadioButton*>(u8text("A单选框_杀码")))
-        kill->setChecked(false);
-    board->apply_kill_produce();
+    board_.show_on_board(gbk_text(selected));
 }
 
 void MemoPage::set_font_chooser(FontChooser chooser) { font_chooser() = std::move(chooser); }
@@ -217,10 +203,4 @@ void MemoPage::set_memo_colour(const QColor& colour)
     QPalette p = memo_->palette();
     p.setColor(QPalette::Text, colour);
     memo_->setPalette(p);
-}
-
-void MemoPage::restore_always_on_top()
-{
-    if (window_.settings_page()->always_on_top_box()->isChecked())
-        window_.set_always_on_top(true);
 }

@@ -1,6 +1,5 @@
 // The memo page (page 4): the memo box kept in 备忘录.txt, its save with
-// dated backups, font, timestamp, context menu, the close question and the
-// hand-off by which other pages append a block and save.
+// dated backups, font, timestamp, context menu and the close question.
 #pragma once
 
 #include <QColor>
@@ -11,7 +10,8 @@
 #include <optional>
 #include <string>
 
-class MainWindow;
+class AlwaysOnTop;
+class BoardDisplay;
 class PictureButton;
 class QCheckBox;
 class QLabel;
@@ -19,6 +19,7 @@ class QMenu;
 class QPlainTextEdit;
 class QTimer;
 class QWidget;
+struct PageLinks;
 
 struct MemoFontChoice {
     QFont font;
@@ -28,21 +29,21 @@ struct MemoFontChoice {
 class MemoPage : public QObject {
     Q_OBJECT
 public:
-    MemoPage(MainWindow& window, QWidget* page);
+    MemoPage(const PageLinks& links, QWidget* page);
 
     // Font, auto-backup box and text from the settings and the memo file.
     void load_memo();
     // The save button's handler; shows its own notice. False when the memo
     // file could not be written (it is then as it was).
-    bool save_memo();
+    [[nodiscard]] bool save_memo();
     bool memo_is_modified() const;
-    // The close question; true when the player cancelled or the save of a
-    // Yes failed, so the window stays.
-    bool confirm_close();
+    // The close question: true when the window may close (nothing to save,
+    // No, or a Yes whose save went through); false when the player cancelled
+    // or the save failed, so the window stays.
+    bool may_close();
 
-    // MemoHandOff: show the memo page, append the caller's block, move the
-    // pressed look from the caller's page button (1..9) to the memo's, save.
-    void memo_hand_off(int caller_nav_button_k, const std::string& gbk_block);
+    // At the end of the memo, whatever the caret (the memo hand-off's append).
+    void append_to_memo(const std::string& gbk_block);
 
     // Handlers.
     void choose_memo_font();
@@ -60,9 +61,10 @@ public:
 private:
     void build_context_menu();
     void set_memo_colour(const QColor& colour);
-    void restore_always_on_top();
 
-    MainWindow& window_;
+    QWidget& window_; // parent of the menu and the dialogs
+    AlwaysOnTop& on_top_;
+    BoardDisplay& board_;
     QPlainTextEdit* memo_;
     PictureButton* save_button_;
     PictureButton* stamp_button_;

@@ -1,9 +1,7 @@
 #include "ui/app/settings_page.h"
 
-#include "core/app/settings.h"
-#include "ui/app/main_window.h"
+#include "ui/app/page_links.h"
 #include "ui/app/window_style.h"
-#include "ui/board/board_page.h"
 #include "ui/common/picture_button.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/status_notice.h"
@@ -11,8 +9,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QTableWidget>
 #include <QTimer>
 
 using pikora::SettingKey;
@@ -43,7 +39,8 @@ const QString& saved_text()
 
 } // namespace
 
-SettingsPage::SettingsPage(MainWindow& window, QWidget* page) : QObject(&window), window_(window)
+SettingsPage::SettingsPage(const PageLinks& links, QWidget* page)
+    : QObject(page->window()), window_(*page->window()), on_top_(links.on_top)
 {
     version_group_ = make_group(page, "F分组框1", "软件信息", QRect(20, 16, 924, 64));
     version_group_->setFocusPolicy(Qt::ClickFocus); // the page's focus target
@@ -84,54 +81,32 @@ SettingsPage::SettingsPage(MainWindow& window, QWidget* page) : QObject(&window)
     connect(always_on_top_, &QAbstractButton::clicked, this, &SettingsPage::switch_always_on_top);
     for (int s = 0; s < 4; ++s)
         connect(styles_[std::size_t(s)], &QAbstractButton::clicked, this, [this, s] { choose_style(s); });
-    // The arrangement pair is the board's to handle.
-    if (BoardPage* board = window_.board_page()) {
-        connect(zodiac_order_, &QAbstractButton::clicked, board, &BoardPage::choose_zodiac_arrangement);
-        connect(number_order_, &QAbstractButton::clicked, board, &BoardPage::choose_number_arrangement);
-    }
+    connect(zodiac_order_, &QAbstractButton::clicked, this, &SettingsPage::choose_zodiac_arrangement);
+    connect(number_order_, &QAbstractButton::clicked, this, &SettingsPage::choose_number_arrangement);
 }
 
-void SettingsPage::load_settings()
+std::optional<pikora::ProgramSettings> SettingsPage::load_settings()
 {
     if (!pikora::settings_file_exists()) {
-        // A first start: the boxes show the defaults, the window keeps its form state.
-        write_default_settings();
-        return;
+        // A first start: the boxes show the defaults, the window keeps its form
+        // state. A failed write is not shown: the next start tries again.
+        (void)write_default_settings();
+        return std::nullopt;
     }
-
-    const bool on_top = pikora::is_yes(pikora::read_setting(SettingKey::AlwaysOnTop));
-    window_.set_always_on_top(on_top);
-    always_on_top_->setChecked(on_top);
-
-    // Each test reads the key again, as every step here does.
-    const std::string first_style = pikora::read_setting(SettingKey::Style);
-    if (first_style == pikora::style_word(0) || first_style.empty()) {
-        tick_style(0);
-    } else {
-        for (int s = 1; s < 4; ++s)
-            if (pikora::read_setting(SettingKey::Style) == pikora::style_word(s)) {
-                apply_window_style(window_, s);
-                tick_style(s);
-                break;
-            }
+    const pikora::ProgramSettings s = pikora::read_program_settings();
+    always_on_top_->setChecked(s.always_on_top);
+    // An unknown style word leaves the boxes and the look as the form has them.
+    if (s.style) {
+        if (*s.style != 0)
+            apply_window_style(window_, *s.style);
+        tick_style(*s.style);
     }
-
-    if (BoardPage* board = window_.board_page())
-        board->place_bottom_row(pikora::read_setting(SettingKey::Arrangement));
-
-    numbers_only_->setChecked(pikora::is_yes(pikora::read_setting(SettingKey::NumbersOnly)));
-
-    const bool details = pikora::is_yes(pikora::read_setting(SettingKey::RecordDetails));
-    record_details_->setChecked(details);
-    set_record_grid_columns(details ? 19 : 8);
-
-    bracket_filter_->setChecked(pikora::is_yes(pikora::read_setting(SettingKey::BracketFilter)));
-
-    static const char* const address_boxes[3] = {"B编辑框_开奖网址1", "B编辑框_开奖网址2", "B编辑框_开奖网址3"};
-    static const SettingKey address_keys[3] = {SettingKey::LiveUrl1, SettingKey::LiveUrl2, SettingKey::LiveUrl3};
-    for (int i = 0; i < 3; ++i)
-        if (auto* box = window_.findChild<QLineEdit*>(u8text(address_boxes[i])))
-            box->setText(qt_text(pikora::read_setting(address_keys[i])));
+    zodiac_order_->setChecked(s.zodiac_arrangement);
+    number_order_->setChecked(!s.zodiac_arrangement);
+    numbers_only_->setChecked(s.numbers_only);
+    record_details_->setChecked(s.record_details);
+    bracket_filter_->setChecked(s.bracket_filter);
+    return s;
 }
 
 bool SettingsPage::write_default_settings()
@@ -179,17 +154,22 @@ void SettingsPage::choose_style(int style)
     tick_style(chosen);
 }
 
-void SettingsPage::switch_always_on_top() { window_.set_always_on_top(always_on_top_->isChecked()); }
+void SettingsPage::switch_always_on_top() { on_top_.set_always_on_top(always_on_top_->isChecked()); }
+
+void SettingsPage::choose_zodiac_arrangement() { choose_arrangement(true); }
+void SettingsPage::choose_number_arrangement() { choose_arrangement(false); }
+
+void SettingsPage::choose_arrangement(bool zodiac_box_clicked)
+{
+    QCheckBox* clicked = zodiac_box_clicked ? zodiac_order_ : number_order_;
+    QCheckBox* other = zodiac_box_clicked ? number_order_ : zodiac_order_;
+    const bool ticked = clicked->isChecked();
+    emit arrangement_chosen(ticked == zodiac_box_clicked);
+    other->setChecked(!ticked);
+}
 
 void SettingsPage::tick_style(int style)
 {
     for (int s = 0; s < 4; ++s)
         styles_[std::size_t(s)]->setChecked(s == style);
-}
-
-void SettingsPage::set_record_grid_columns(int columns)
-{
-    for (const char* name : {"G高级表格", "G高级表格_查询"})
-        if (auto* grid = window_.findChild<QTableWidget*>(u8text(name)))
-            grid->setColumnCount(columns);
 }

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-AttributesPage::AttributesPage(MainWindow&, QWidget* page) : QObject(page)
+AttributesPage::AttributesPage(QWidget* page) : QObject(page)
 {
     auto* background = new QLabel(page);
     background->setObjectName(u8text("E标签"));

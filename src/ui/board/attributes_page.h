@@ -3,14 +3,13 @@
 
 #include <QObject>
 
-class MainWindow;
 class QPlainTextEdit;
 class QWidget;
 
 class AttributesPage : public QObject {
     Q_OBJECT
 public:
-    AttributesPage(MainWindow& window, QWidget* page);
+    explicit AttributesPage(QWidget* page);
     QPlainTextEdit* text_box() const { return text_box_; }
 
 private:

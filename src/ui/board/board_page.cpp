@@ -4,8 +4,10 @@
 #include "core/board/category_table.h"
 #include "core/board/kill_produce.h"
 #include "core/board/number_attributes.h"
-#include "ui/app/main_window.h"
+#include "ui/app/page_links.h"
 #include "ui/board/number_ball.h"
+#include "ui/board/remaining_numbers_copy.h"
+#include "ui/common/edit_box.h"
 #include "ui/common/qt_text.h"
 
 #include <QCheckBox>
@@ -38,9 +40,6 @@ QFont font_of(std::initializer_list<const char*> families, int pixel_size)
 
 QString two_digit_name(const char* prefix, int n) { return u8text(prefix) + QString::asprintf("%02d", n); }
 
-const char kZodiacBox[] = "F选择框_挑码面版排列1生肖";
-const char kNumberBox[] = "F选择框_挑码面版排列2号码";
-
 const char kKillNote[] = "注意：先把号码(两位数)粘贴到这里，执行杀码或出码后，再去杀其他项，否则会冲突。";
 
 } // namespace
@@ -52,12 +51,13 @@ void set_slot_caption_colour(QPushButton* slot, bool pressed)
     slot->setPalette(p);
 }
 
-BoardPage::BoardPage(MainWindow& window, QWidget* page) : QObject(page), window_(window)
+BoardPage::BoardPage(const PageLinks& links, QWidget* page) : QObject(page), buttons_(links.buttons)
 {
     build_board(page);
     build_category_boxes(page);
     // Last, so that the grown kill box lies over the groups below it.
     build_kill_group(page);
+    copy_ = new RemainingNumbersCopy(links, *this, copy_button_);
 }
 
 void BoardPage::build_board(QWidget* page)
@@ -192,7 +192,7 @@ void BoardPage::count_live_balls()
     if (pikora::program_variables_alive())
         pikora::program_variables().LiveCount = live;
     count_label_->setText(u8text("号码数：") + QString::number(live) + u8text("码"));
-    window_.refresh_page_label();
+    buttons_.refresh_page_label();
 }
 
 void BoardPage::apply_category_box(QCheckBox* box, const pikora::CategoryBox& row)
@@ -224,6 +224,14 @@ void BoardPage::apply_kill_produce()
         case pikora::BallWrite::Keep: break;
         }
     }
+}
+
+void BoardPage::produce_text(const std::string& gbk_text)
+{
+    set_edit_box_text(kill_box_, gbk_text);
+    produce_radio_->setChecked(true);
+    kill_radio_->setChecked(false);
+    apply_kill_produce();
 }
 
 void BoardPage::expand_kill_box()
@@ -264,37 +272,8 @@ void BoardPage::arrange(bool zodiac_order)
 void BoardPage::arrange_board_by_zodiac() { arrange(true); }
 void BoardPage::arrange_board_by_number() { arrange(false); }
 
-QCheckBox* BoardPage::settings_box(const char* name) const
+void BoardPage::place_bottom_row(bool zodiac_order)
 {
-    // The settings page owns the pair; they are found by name at click time.
-    return window_.findChild<QCheckBox*>(u8text(name));
-}
-
-void BoardPage::choose_arrangement(bool zodiac_box_clicked)
-{
-    QCheckBox* zodiac = settings_box(kZodiacBox);
-    QCheckBox* number = settings_box(kNumberBox);
-    QCheckBox* clicked = zodiac_box_clicked ? zodiac : number;
-    QCheckBox* other = zodiac_box_clicked ? number : zodiac;
-    const bool ticked = clicked && clicked->isChecked();
-    if (ticked == zodiac_box_clicked)
-        arrange_board_by_zodiac();
-    else
-        arrange_board_by_number();
-    if (other)
-        other->setChecked(!ticked);
-}
-
-void BoardPage::choose_zodiac_arrangement() { choose_arrangement(true); }
-void BoardPage::choose_number_arrangement() { choose_arrangement(false); }
-
-void BoardPage::place_bottom_row(std::string_view stored_arrangement)
-{
-    const bool zodiac_order = stored_arrangement == gbk_text(u8text("生肖"));
-    if (QCheckBox* zodiac = settings_box(kZodiacBox))
-        zodiac->setChecked(zodiac_order);
-    if (QCheckBox* number = settings_box(kNumberBox))
-        number->setChecked(!zodiac_order);
     if (zodiac_order) {
         // Ball 49 stays in column 0 in this order: the row starts one column
         // further right so that no button covers it.

@@ -6,11 +6,13 @@
 #include <QObject>
 
 #include <array>
-#include <string_view>
+#include <string>
 #include <vector>
 
-class MainWindow;
 class NumberBall;
+class PageButtons;
+class RemainingNumbersCopy;
+struct PageLinks;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -26,7 +28,7 @@ struct CategoryBox;
 class BoardPage : public QObject {
     Q_OBJECT
 public:
-    BoardPage(MainWindow& window, QWidget* page);
+    BoardPage(const PageLinks& links, QWidget* page);
 
     NumberBall* ball(int n) const { return balls_[std::size_t(n - 1)]; }
     QPushButton* slot_button(int k) const { return slots_[std::size_t(k - 1)]; }
@@ -40,17 +42,17 @@ public:
     void reset_board();
     void count_live_balls(); // every tick of A时钟1; ends with refresh_page_label
     void apply_category_box(QCheckBox* box, const pikora::CategoryBox& row);
-    void apply_kill_produce(); // also called by the memo's context menu
+    void apply_kill_produce();
+    // The memo's 将所选号码在挑码面版上显示: the text into the kill/produce box, then produce.
+    void produce_text(const std::string& gbk_text);
     void expand_kill_box();
     void collapse_kill_box();
 
-    // Arrangements; the settings page's two boxes call the choose_ pair on click.
+    // Arrangements; the settings page's two boxes choose one on click.
     void arrange_board_by_zodiac();
     void arrange_board_by_number();
-    void choose_zodiac_arrangement();
-    void choose_number_arrangement();
-    // Called by load_settings with the stored value of 排列 (GBK; "生肖" is the zodiac order).
-    void place_bottom_row(std::string_view stored_arrangement);
+    // The load of the settings: the arrangement of 排列 with the bottom row placed for it.
+    void place_bottom_row(bool zodiac_order);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,11 +62,8 @@ private:
     void build_category_boxes(QWidget* page);
     void build_kill_group(QWidget* page);
     void arrange(bool zodiac_order);
-    // The pair's handlers are one: the clicked box's tick decides, the other box follows.
-    void choose_arrangement(bool zodiac_box_clicked);
-    QCheckBox* settings_box(const char* name) const;
 
-    MainWindow& window_;
+    PageButtons& buttons_;
     std::array<NumberBall*, 49> balls_{};
     std::array<QPushButton*, 12> slots_{};
     std::vector<QCheckBox*> category_boxes_;
@@ -77,6 +76,7 @@ private:
     QCheckBox* accumulate_box_ = nullptr;
     QPlainTextEdit* kill_box_ = nullptr; // A编辑框_杀码出码
     QPushButton* kill_apply_ = nullptr;
+    RemainingNumbersCopy* copy_ = nullptr;
 };
 
 // Caption colours of a slot button: grey while pressed, black when released.

@@ -4,8 +4,7 @@
 #include "core/common/clock.h"
 #include "core/stats/stat_input.h"
 #include "core/stats/statistics.h"
-#include "ui/app/main_window.h"
-#include "ui/app/memo_page.h"
+#include "ui/app/page_links.h"
 #include "ui/common/edit_box.h"
 #include "ui/common/picture_button.h"
 #include "ui/common/qt_text.h"
@@ -34,7 +33,8 @@ QPlainTextEdit* make_box(QWidget* page, const char* name, const char* title, QRe
 
 } // namespace
 
-StatsPage::StatsPage(MainWindow& window, QWidget* page) : QObject(&window), window_(window)
+StatsPage::StatsPage(const PageLinks& links, QWidget* page)
+    : QObject(page->window()), memo_(links.memo), settings_(links.settings)
 {
     setObjectName(u8text("StatsPage"));
 
@@ -131,20 +131,20 @@ void StatsPage::clear_stat_input() { input_->clear(); }
 
 void StatsPage::clear_stat_result() { result_->clear(); }
 
-bool StatsPage::bracket_filter_ticked() const
-{
-    auto* box = window_.findChild<QAbstractButton*>(u8text("F选择框_统计时过滤括号内容"));
-    return box && box->isChecked();
-}
-
 void StatsPage::run_statistics()
 {
-    RunRequest request{edit_box_text(input_), bracket_filter_ticked()};
+    RunRequest request{edit_box_text(input_), settings_.bracket_filter()};
     if (running_) {
         queued_ = std::move(request);
         return;
     }
     start_run(std::move(request));
+}
+
+void StatsPage::run_statistics_on(const std::string& gbk_input)
+{
+    set_edit_box_text(input_, gbk_input);
+    run_statistics();
 }
 
 void StatsPage::start_run(RunRequest request)
@@ -192,5 +192,5 @@ void StatsPage::copy_stat_result_to_memo()
     std::optional<std::string> block = report_block();
     if (!block)
         return;
-    window_.memo_page()->memo_hand_off(2, *block); // the caller: 图形按钮2_统计器
+    memo_.hand_off_to_memo(kPageStatistics + 1, *block);
 }

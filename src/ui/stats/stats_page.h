@@ -9,12 +9,14 @@
 #include <optional>
 #include <string>
 
-class MainWindow;
+class MemoHandOff;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
 class QWidget;
+class SettingsValues;
+struct PageLinks;
 
 namespace pikora {
 struct StatLabelButton;
@@ -23,11 +25,13 @@ struct StatLabelButton;
 class StatsPage : public QObject {
     Q_OBJECT
 public:
-    StatsPage(MainWindow& window, QWidget* page);
+    StatsPage(const PageLinks& links, QWidget* page);
     ~StatsPage() override;
 
-    // T按钮_统计; the records query calls it too, once it has filled the input.
+    // T按钮_统计.
     void run_statistics();
+    // The input box gets the text, then the run starts (the records query's way in).
+    void run_statistics_on(const std::string& gbk_input);
 
     void append_label_text(const pikora::StatLabelButton& button);
     void append_number_run();
@@ -52,10 +56,10 @@ private:
     void start_run(RunRequest request);
     void on_run_finished();
     void notice(const char* utf8);
-    bool bracket_filter_ticked() const;
     std::optional<std::string> report_block();
 
-    MainWindow& window_;
+    MemoHandOff& memo_;
+    const SettingsValues& settings_;
     QPlainTextEdit* input_;
     QPlainTextEdit* result_;
     QLineEdit* run_from_;

@@ -182,7 +182,7 @@ TEST_F(MemoFileTest, FontKeysAreWrittenInOrderAndReadBack)
         EXPECT_GT(at, last) << key;
         last = at;
     }
-    const pikora::MemoFont back = pikora::read_memo_font();
+    const pikora::MemoFont back = pikora::read_memo_settings().font;
     EXPECT_TRUE(back.bold);
     EXPECT_FALSE(back.italic);
     EXPECT_FALSE(back.strike_out);

@@ -50,7 +50,7 @@ TEST_F(SettingsFileTest, SaveWritesTheLastTickedStyleAndArrangementOnly)
     EXPECT_EQ(read_setting(SettingKey::BracketFilter), g("假"));
 
     // No box ticked: 风格 and 排列 stay as the file had them.
-    pikora::write_setting(SettingKey::Arrangement, g("生肖"));
+    ASSERT_TRUE(pikora::write_setting(SettingKey::Arrangement, g("生肖")));
     ASSERT_TRUE(pikora::save_settings_file(pikora::SettingsBoxes{}));
     EXPECT_EQ(read_setting(SettingKey::Style), g("银色"));
     EXPECT_EQ(read_setting(SettingKey::Arrangement), g("生肖"));

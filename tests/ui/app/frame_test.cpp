@@ -36,8 +36,8 @@ class FrameTest : public WindowTest {
     void set_site(const QString& connectivity, const QString& vendor)
     {
         const std::string ini = pikora::settings_file(), section = gbk::from_utf8("站点设置");
-        pikora::ini::write(ini, section, gbk::from_utf8("联网测试网址"), connectivity.toStdString());
-        pikora::ini::write(ini, section, gbk::from_utf8("网址"), vendor.toStdString());
+        QVERIFY(pikora::ini::write(ini, section, gbk::from_utf8("联网测试网址"), connectivity.toStdString()));
+        QVERIFY(pikora::ini::write(ini, section, gbk::from_utf8("网址"), vendor.toStdString()));
     }
     void click(const char* name) { QTest::mouseClick(unit<PictureButton>(name), Qt::LeftButton); }
 

@@ -103,13 +103,13 @@ private slots:
     void load_takes_font_backup_box_and_text()
     {
         write_memo_file(g("第一行\r\n第二行") + "\x1a" + "after");
-        pikora::write_setting(SettingKey::MemoBold, g("真"));
-        pikora::write_setting(SettingKey::MemoItalic, g("假"));
-        pikora::write_setting(SettingKey::MemoUnderline, g("真"));
-        pikora::write_setting(SettingKey::MemoFontName, g("黑体"));
-        pikora::write_setting(SettingKey::MemoFontSize, "14.7");
-        pikora::write_setting(SettingKey::MemoFontColour, "255");
-        pikora::write_setting(SettingKey::MemoAutoBackup, g("真"));
+        QVERIFY(pikora::write_setting(SettingKey::MemoBold, g("真")));
+        QVERIFY(pikora::write_setting(SettingKey::MemoItalic, g("假")));
+        QVERIFY(pikora::write_setting(SettingKey::MemoUnderline, g("真")));
+        QVERIFY(pikora::write_setting(SettingKey::MemoFontName, g("黑体")));
+        QVERIFY(pikora::write_setting(SettingKey::MemoFontSize, "14.7"));
+        QVERIFY(pikora::write_setting(SettingKey::MemoFontColour, "255"));
+        QVERIFY(pikora::write_setting(SettingKey::MemoAutoBackup, g("真")));
         open();
         QCOMPARE(memo()->toPlainText(), u("第一行\n第二行"));
         QCOMPARE(edit_box_text(memo()), g("第一行\r\n第二行"));
@@ -160,7 +160,7 @@ private slots:
     void failed_save_keeps_the_old_file()
     {
         write_memo_file("kept");
-        pikora::write_setting(SettingKey::MemoAutoBackup, g("真"));
+        QVERIFY(pikora::write_setting(SettingKey::MemoAutoBackup, g("真")));
         open();
         type_into_memo(" edit");
         {
@@ -379,7 +379,7 @@ private slots:
     {
         write_memo_file("memo");
         open();
-        window_->memo_page()->memo_hand_off(2, g("\r\n统计结果\r\n"));
+        window_->links().memo.hand_off_to_memo(2, g("\r\n统计结果\r\n"));
         QCOMPARE(window_->tabs()->currentIndex(), int(kPageMemo));
         QVERIFY(!window_->nav_button(2)->pressed_look());
         QVERIFY(window_->nav_button(5)->pressed_look());

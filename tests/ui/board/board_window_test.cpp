@@ -6,6 +6,7 @@
 #include "core/common/encoding.h"
 #include "support/window_test.h"
 #include "ui/app/main_window.h"
+#include "ui/app/settings_page.h"
 #include "ui/board/board_page.h"
 #include "ui/board/number_ball.h"
 
@@ -305,14 +306,14 @@ private slots:
         auto* copy = unit<QPushButton>("A按钮_复制剩余号码");
         auto* reset = unit<QPushButton>("A按钮_复位");
         auto* label = unit<QLabel>("A标签10");
-        board->place_bottom_row(gbk::from_utf8("生肖"));
+        board->place_bottom_row(true);
         QCOMPARE(slot(2)->x(), 482);
         QCOMPARE(copy->pos(), QPoint(62, 203));
         QCOMPARE(reset->pos(), QPoint(198, 203));
         QCOMPARE(label->pos(), QPoint(314, 200));
         for (QWidget* w : {static_cast<QWidget*>(copy), static_cast<QWidget*>(reset), static_cast<QWidget*>(label)})
             QVERIFY(!w->geometry().intersects(ball(49)->geometry()));
-        board->place_bottom_row("");
+        board->place_bottom_row(false);
         QCOMPARE(slot(2)->x(), 62);
         QCOMPARE(copy->pos(), QPoint(282, 203));
         QCOMPARE(reset->pos(), QPoint(418, 203));
@@ -321,40 +322,30 @@ private slots:
 
     void settings_boxes_are_an_either_or_pair()
     {
-        // The settings page owns the pair; stand-ins when it is not built.
-        QWidget* settings = window_->page(kPageSettings);
-        auto pair_box = [&](const char* name) {
-            QCheckBox* b = window_->findChild<QCheckBox*>(u(name));
-            if (!b) {
-                b = new QCheckBox(settings);
-                b->setObjectName(u(name));
-                b->setGeometry(20, 20, 260, 24);
-            }
-            return b;
-        };
-        QCheckBox* zodiac = pair_box("F选择框_挑码面版排列1生肖");
-        QCheckBox* number = pair_box("F选择框_挑码面版排列2号码");
-        BoardPage* board = window_->board_page();
+        // The settings page owns the pair; its handlers choose the board's arrangement.
+        QCheckBox* zodiac = unit<QCheckBox>("F选择框_挑码面版排列1生肖");
+        QCheckBox* number = unit<QCheckBox>("F选择框_挑码面版排列2号码");
+        SettingsPage* settings = window_->settings_page();
 
-        window_->board_page()->place_bottom_row("");
+        // A first start ticks the number order.
         QVERIFY(!zodiac->isChecked());
         QVERIFY(number->isChecked());
 
         zodiac->setChecked(true);
-        board->choose_zodiac_arrangement();
+        settings->choose_zodiac_arrangement();
         QCOMPARE(slot(12)->x(), 62);
         QVERIFY(!number->isChecked());
         zodiac->setChecked(false);
-        board->choose_zodiac_arrangement();
+        settings->choose_zodiac_arrangement();
         QCOMPARE(slot(12)->x(), 482);
         QVERIFY(number->isChecked());
 
         number->setChecked(false);
-        board->choose_number_arrangement();
+        settings->choose_number_arrangement();
         QCOMPARE(slot(12)->x(), 62);
         QVERIFY(zodiac->isChecked());
         number->setChecked(true);
-        board->choose_number_arrangement();
+        settings->choose_number_arrangement();
         QCOMPARE(slot(12)->x(), 482);
         QVERIFY(!zodiac->isChecked());
         QCOMPARE(ball(49)->x(), 20);

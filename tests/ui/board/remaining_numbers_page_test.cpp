@@ -66,7 +66,7 @@ class RemainingNumbersPageTest : public WindowTest {
     std::string memo_text() { return edit_box_text(unit<QPlainTextEdit>("D编辑框")); }
     std::string expected_numbers_only(const char* list_and_count)
     {
-        return "\r\nPikora2020\r\n" + pikora::site_setting(pikora::SiteKey::SiteLine) + "\r\n\r\n" +
+        return "\r\nPikora2020\r\n" + pikora::read_setting(pikora::SettingKey::SiteLine) + "\r\n\r\n" +
                g(list_and_count) + "\r\n\r\n" + g("【2020-01-25 08:05:09】") + "\r\n";
     }
 

@@ -84,7 +84,7 @@ private slots:
     void init()
     {
         new_program_dir();
-        pikora::ini::write(pikora::settings_file(), g("站点设置"), g("站点行"), g(kSiteLine));
+        QVERIFY(pikora::ini::write(pikora::settings_file(), g("站点设置"), g("站点行"), g(kSiteLine)));
         open_window();
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
