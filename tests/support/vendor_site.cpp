@@ -53,6 +53,8 @@ struct VendorSite::State {
             std::lock_guard lock(mutex);
             requests.push_back(req.path);
             auto it = answers.find(req.path);
+            if (it == answers.end())
+                it = answers.find("*");
             if (it == answers.end()) {
                 res.status = 404;
                 return;
@@ -150,6 +152,12 @@ std::vector<std::string> VendorSite::requests() const
 {
     std::lock_guard lock(state_->mutex);
     return state_->requests;
+}
+
+std::size_t VendorSite::request_count(const std::string& path) const
+{
+    std::lock_guard lock(state_->mutex);
+    return std::size_t(std::count(state_->requests.begin(), state_->requests.end(), path));
 }
 
 std::string VendorSite::closed_address()

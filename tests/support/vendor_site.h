@@ -17,7 +17,8 @@ public:
     // "http://127.0.0.1:PORT", no trailing slash.
     std::string base() const;
 
-    // The answer for a path (without query); unknown paths answer 404.
+    // The answer for a path (without query); "*" answers every path that has
+    // none of its own, and without it unknown paths answer 404.
     void set_body(const std::string& path, std::string body, int status = 200,
                   std::string content_type = "text/plain");
     // Answers the path only after a pause.
@@ -29,6 +30,7 @@ public:
 
     // Paths asked for, in order.
     std::vector<std::string> requests() const;
+    std::size_t request_count(const std::string& path) const;
 
     // An address on which nothing listens.
     static std::string closed_address();

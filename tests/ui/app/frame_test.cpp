@@ -2,7 +2,7 @@
 #include "core/common/encoding.h"
 #include "core/common/ini_file.h"
 #include "core/common/site_settings.h"
-#include "support/local_http_server.h"
+#include "support/vendor_site.h"
 #include "support/window_test.h"
 #include "ui/app/main_window.h"
 #include "ui/common/picture_button.h"
@@ -18,6 +18,8 @@
 #include <memory>
 
 namespace {
+
+QString base(const VendorSite& site) { return QString::fromStdString(site.base()); }
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
@@ -118,27 +120,27 @@ private slots:
 
     void help_page_online_loads_once()
     {
-        LocalHttpServer site;
-        site.set_body(u("*"), "ok");
-        set_site(site.base() + u("/generate_204"), site.base());
+        VendorSite site;
+        site.set_body("*", "ok");
+        set_site(base(site) + u("/generate_204"), base(site));
         open_window();
         auto* view = unit<WebViewUnit>("I超文本浏览框_帮助");
         auto* text = unit<QPlainTextEdit>("I编辑框_帮助");
         click("图形按钮9_帮助");
         QTRY_VERIFY(z_order(view) > z_order(text));
         click("图形按钮9_帮助");
-        QTRY_COMPARE(site.requests().count(u("/generate_204")), 2); // the test runs on every click
+        QTRY_COMPARE(site.request_count("/generate_204"), 2u); // the test runs on every click
         QTest::qWait(50);
-        QCOMPARE(view->navigations(), QStringList{site.base() + u("/soft/help.html#pkrz")});
+        QCOMPARE(view->navigations(), QStringList{base(site) + u("/soft/help.html#pkrz")});
         QCOMPARE(pikora::program_variables().OpenedPageMarkers, gbk::from_utf8("帮助=开 "));
         QVERIFY(z_order(view) > z_order(text));
     }
 
     void help_page_offline_shows_the_fixed_text_then_loads_when_online()
     {
-        LocalHttpServer site;
-        site.set_body(u("*"), "ok");
-        set_site(LocalHttpServer::closed_address(), site.base());
+        VendorSite site;
+        site.set_body("*", "ok");
+        set_site(QString::fromStdString(VendorSite::closed_address()), base(site));
         open_window();
         auto* view = unit<WebViewUnit>("I超文本浏览框_帮助");
         auto* text = unit<QPlainTextEdit>("I编辑框_帮助");
@@ -154,7 +156,7 @@ private slots:
         const auto gbk_size = gbk::from_utf8(help.toStdString()).size();
         QVERIFY2(gbk_size > 9000 && gbk_size < 10600, std::to_string(gbk_size).c_str());
 
-        set_site(site.base() + u("/"), site.base());
+        set_site(base(site) + u("/"), base(site));
         click("图形按钮9_帮助");
         QTRY_VERIFY(z_order(view) > z_order(text));
         QCOMPARE(view->navigations().size(), 1);
