@@ -26,7 +26,8 @@ struct PageInfo {
     const char* glyph;       // drawn on the page button
 };
 
-const PageInfo kPages[10] = {
+// One row per page, in PageIndex order.
+constexpr PageInfo kPages[] = {
     {"挑码", "图形按钮1_首页", "首页", "H01", "挑"},
     {"统计器", "图形按钮2_统计器", "统计器", "T编辑框_统计内容框", "统"},
     {"分析预测", "图形按钮3_分析预测", "分析预测", "", "析"},
@@ -38,6 +39,7 @@ const PageInfo kPages[10] = {
     {"帮助", "图形按钮9_帮助", "帮助", "", "助"},
     {"更新", "", "", "", ""},
 };
+static_assert(std::size(kPages) == kPageUpdate + 1);
 
 int nav_left(int page) { return 46 + 50 * page; }
 

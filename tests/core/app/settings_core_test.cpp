@@ -2,6 +2,7 @@
 #include "core/app/settings.h"
 #include "core/common/encoding.h"
 #include "core/common/files.h"
+#include "core/common/ini_file.h"
 #include "core/common/site_settings.h"
 #include "support/write_fault.h"
 
@@ -67,6 +68,41 @@ TEST_F(SettingsFileTest, FailedWritesAreReported)
     EXPECT_FALSE(defaults);
     EXPECT_FALSE(saved);
     EXPECT_FALSE(pikora::settings_file_exists());
+}
+
+TEST_F(SettingsFileTest, SiteKeysFallBackToTheirDefaultsWhenMissingOrEmpty)
+{
+    EXPECT_EQ(read_setting(SettingKey::SiteAddress), "http://pikora.example.com");
+    EXPECT_EQ(read_setting(SettingKey::SiteLine), g("官方网站：http://pikora.example.com"));
+    EXPECT_EQ(read_setting(SettingKey::SiteConnectivityUrl), "http://www.baidu.com/");
+    EXPECT_EQ(read_setting(SettingKey::SiteDownloadPassword), "pikora@pikora.com");
+    ASSERT_TRUE(pikora::ini::write(pikora::settings_file(), g("站点设置"), g("站点行"), ""));
+    ASSERT_TRUE(pikora::ini::write(pikora::settings_file(), g("站点设置"), g("网址"), "http://127.0.0.1:8/"));
+    EXPECT_EQ(read_setting(SettingKey::SiteLine), g("官方网站：http://pikora.example.com"));
+    EXPECT_EQ(pikora::vendor_url("/soft/help.html"), "http://127.0.0.1:8/soft/help.html");
+    // A program key without a value reads empty, whatever its default.
+    EXPECT_EQ(read_setting(SettingKey::AlwaysOnTop), "");
+}
+
+TEST_F(SettingsFileTest, TheLoadReadsEveryKeyOfOneMoment)
+{
+    ASSERT_TRUE(pikora::write_settings({{SettingKey::AlwaysOnTop, g("真")},
+                                        {SettingKey::Style, g("绿色")},
+                                        {SettingKey::Arrangement, g("生肖")},
+                                        {SettingKey::RecordDetails, g("真")},
+                                        {SettingKey::LiveUrl2, "http://127.0.0.1/b"}}));
+    const pikora::ProgramSettings s = pikora::read_program_settings();
+    EXPECT_TRUE(s.always_on_top);
+    EXPECT_EQ(s.style, 2);
+    EXPECT_TRUE(s.zodiac_arrangement);
+    EXPECT_FALSE(s.numbers_only);
+    EXPECT_TRUE(s.record_details);
+    EXPECT_FALSE(s.bracket_filter);
+    EXPECT_EQ(s.live_urls, (std::array<std::string, 3>{"", "http://127.0.0.1/b", ""}));
+    EXPECT_EQ(pikora::record_grid_columns(s.record_details), 19);
+    EXPECT_EQ(pikora::record_grid_columns(false), 8);
+    ASSERT_TRUE(pikora::write_setting(SettingKey::Style, g("紫色")));
+    EXPECT_EQ(pikora::read_program_settings().style, std::nullopt);
 }
 
 TEST(SettingWords, OnlyTheExactYesCountsAndStyleWordsMap)

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -75,6 +76,38 @@ TEST_F(IniFileTest, FailedWriteReportsAndKeepsTheOldFile)
     EXPECT_EQ(read(path_, "s", "k"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1); // no stray temp file
     EXPECT_FALSE(write((dir_ / "missing-dir" / "x.ini").string(), "s", "k", "v"));
+}
+
+TEST_F(IniFileTest, OneSaveOfSeveralKeysIsTheSameAsOneWriteEach)
+{
+    const std::string start = "; note\r\n[One]\r\nA = 1 \r\n[Two]\r\nb=2\r\n";
+    ASSERT_TRUE(pikora::atomic_write(path_, start));
+    const std::vector<pikora::ini::Entry> entries = {
+        {"one", "a", "x"}, {"Three", "d", "4"}, {"Three", "e", "5"}, {"Two", "b", "first"}, {"Two", "b", "last"}};
+    std::string expected = start;
+    for (const auto& e : entries)
+        expected = write_text(expected, e.section, e.key, e.value);
+    ASSERT_TRUE(write(path_, entries));
+    EXPECT_EQ(*pikora::read_file(path_), expected);
+    {
+        ScopedWriteFailure no_writes;
+        EXPECT_FALSE(write(path_, {{"One", "a", "y"}, {"Two", "b", "z"}}));
+    }
+    EXPECT_EQ(*pikora::read_file(path_), expected); // all or nothing
+}
+
+TEST(IniText, ParseGivesEveryKeyOfASectionInFileOrder)
+{
+    const std::string text = "k=before\r\n[A]\r\n;c=no\r\nx = 1\r\nnot a key\r\n[b]\r\nX=2\r\n[a]\r\ny=3\r\n";
+    const auto entries = pikora::ini::parse(text);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].section + entries[0].key + entries[0].value, "Ax1");
+    EXPECT_EQ(entries[2].section + entries[2].key + entries[2].value, "ay3");
+    // The first matching section and key win, ignoring ASCII case.
+    EXPECT_EQ(pikora::ini::lookup(entries, "a", "X"), "1");
+    EXPECT_EQ(pikora::ini::lookup(entries, "B", "x"), "2");
+    EXPECT_EQ(pikora::ini::lookup(entries, "a", "y"), "3");
+    EXPECT_EQ(pikora::ini::lookup(entries, "a", "k"), "");
 }
 
 TEST_F(IniFileTest, RenameNeverReplaces)
