@@ -132,6 +132,62 @@ Tables build()
     return t;
 }
 
+using C = AttributeCategory;
+
+struct CategoryRow {
+    C id;
+    const char* name;
+    const char* words; // blank-separated
+};
+
+constexpr CategoryRow kCategoryRows[] = {
+    {C::zodiac, "生肖", "鼠 牛 虎 兔 龙 蛇 马 羊 猴 鸡 狗 猪"},
+    {C::elements, "五行", "金 木 水 火 土"},
+    {C::tail, "尾数", "0尾 1尾 2尾 3尾 4尾 5尾 6尾 7尾 8尾 9尾"},
+    {C::wave, "波色", "红 绿 蓝"},
+    {C::half_wave, "半波", "红单 红双 蓝单 蓝双 绿单 绿双"},
+    {C::parity, "单双", "单 双"},
+    {C::size, "大小", "大 小"},
+    {C::size_parity, "半单双", "大单 小单 大双 小双"},
+    {C::tail_size, "尾数大小", "大尾 小尾"},
+    {C::digit_sum_parity, "合数单双", "合单 合双"},
+    {C::digit_sum_size, "合数大小", "合大 合小"},
+    {C::digit_sum, "合数", "1合 2合 3合 4合 5合 6合 7合 8合 9合 10合 11合 12合 13合"},
+    {C::digit_sum_tail, "合尾", "0合尾 1合尾 2合尾 3合尾 4合尾 5合尾 6合尾 7合尾 8合尾 9合尾"},
+    {C::head, "头数", "0头 1头 2头 3头 4头"},
+    {C::half_head, "半头", "0头单 0头双 1头单 1头双 2头单 2头双 3头单 3头双 4头单 4头双"},
+    {C::segment, "段数", "1段 2段 3段 4段 5段 6段 7段"},
+    {C::mod3, "模三类", "3余0 3余1 3余2"},
+    {C::mod4, "模四类", "4余0 4余1 4余2 4余3"},
+    {C::mod6, "模六类", "6余0 6余1 6余2 6余3 6余4 6余5"},
+    {C::mod7, "模七类", "7余0 7余1 7余2 7余3 7余4 7余5 7余6"},
+};
+
+constexpr bool rows_follow_the_categories()
+{
+    for (std::size_t i = 0; i < std::size(kCategoryRows); ++i)
+        if (static_cast<std::size_t>(kCategoryRows[i].id) != i)
+            return false;
+    return std::size(kCategoryRows) == kAttributeCategoryCount;
+}
+static_assert(rows_follow_the_categories(), "one row per AttributeCategory, in enum order");
+
+std::vector<AttributeCategoryWords> build_categories()
+{
+    std::vector<AttributeCategoryWords> out;
+    for (const CategoryRow& row : kCategoryRows) {
+        AttributeCategoryWords c{row.id, G(row.name), {}};
+        std::string_view words(row.words);
+        while (!words.empty()) {
+            const std::size_t blank = words.find(' ');
+            c.words.push_back(G(words.substr(0, blank)));
+            words.remove_prefix(blank == std::string_view::npos ? words.size() : blank + 1);
+        }
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
 const Tables& tables()
 {
     static const Tables t = build();
@@ -181,5 +237,16 @@ const std::array<int, 12>& natural_zodiac_order()
 }
 
 std::string element_in_year(int number, int year) { return nayin_of_year(year - number + 1); }
+
+const std::vector<AttributeCategoryWords>& attribute_categories()
+{
+    static const std::vector<AttributeCategoryWords> categories = build_categories();
+    return categories;
+}
+
+const AttributeCategoryWords& attribute_category(AttributeCategory id)
+{
+    return attribute_categories()[static_cast<std::size_t>(id)];
+}
 
 } // namespace pikora

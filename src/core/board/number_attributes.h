@@ -39,4 +39,41 @@ const std::array<int, 12>& natural_zodiac_order();
 // Element word of `number` in `year` by the 纳音 rule.
 std::string element_in_year(int number, int year);
 
+// The twenty categories of attribute words, in the order of the statistics report.
+enum class AttributeCategory {
+    zodiac,           // 生肖
+    elements,         // 五行
+    tail,             // 尾数
+    wave,             // 波色
+    half_wave,        // 半波
+    parity,           // 单双
+    size,             // 大小
+    size_parity,      // 半单双
+    tail_size,        // 尾数大小
+    digit_sum_parity, // 合数单双
+    digit_sum_size,   // 合数大小
+    digit_sum,        // 合数
+    digit_sum_tail,   // 合尾
+    head,             // 头数
+    half_head,        // 半头
+    segment,          // 段数
+    mod3,             // 模三类
+    mod4,             // 模四类
+    mod6,             // 模六类
+    mod7,             // 模七类
+};
+constexpr int kAttributeCategoryCount = 20;
+
+struct AttributeCategoryWords {
+    AttributeCategory id;
+    std::string name;               // GBK
+    std::vector<std::string> words; // GBK, in the order the report lists them
+};
+
+// The one table of the 115 category words, in category order; a word's
+// numbers are members_of(word). The statistics, their label buttons and the
+// tips read it.
+const std::vector<AttributeCategoryWords>& attribute_categories();
+const AttributeCategoryWords& attribute_category(AttributeCategory id);
+
 } // namespace pikora

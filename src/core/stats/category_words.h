@@ -1,6 +1,9 @@
-// The 115 attribute words the statistics count, the label buttons append and
-// the tips spell, with the category each belongs to.
+// The 115 attribute words in the order the statistics read them as their
+// numbers, with the category each belongs to. The words and their numbers
+// come from the attributes table (core/board/number_attributes.h).
 #pragma once
+
+#include "core/board/number_attributes.h"
 
 #include <string>
 #include <string_view>
@@ -9,30 +12,8 @@
 namespace pikora {
 
 // The twenty categories of the report, in slot order (slots 2..21).
-enum class StatCategoryId {
-    zodiac,           // 生肖
-    elements,         // 五行
-    tail,             // 尾数
-    wave,             // 波色
-    half_wave,        // 半波
-    parity,           // 单双
-    size,             // 大小
-    size_parity,      // 半单双
-    tail_size,        // 尾数大小
-    digit_sum_parity, // 合数单双
-    digit_sum_size,   // 合数大小
-    digit_sum,        // 合数
-    digit_sum_tail,   // 合尾
-    head,             // 头数
-    half_head,        // 半头
-    segment,          // 段数
-    mod3,             // 模三类
-    mod4,             // 模四类
-    mod6,             // 模六类
-    mod7,             // 模七类
-};
-
-constexpr int kStatCategoryCount = 20;
+using StatCategoryId = AttributeCategory;
+constexpr int kStatCategoryCount = kAttributeCategoryCount;
 
 struct CategoryWord {
     std::string text; // GBK, digits as ASCII digits

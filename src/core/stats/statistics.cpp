@@ -28,46 +28,52 @@ namespace {
 
 using C = StatCategoryId;
 
-// One row per category, in slot order. Steps are the removals ("-w") and
+// One row per category, in slot order; its name and its labels (display
+// order) are the attributes table's. Steps are the removals ("-w") and
 // counts ("+w") in counting order; none given means: count the labels in
 // display order.
 struct CategoryRow {
     C id;
-    const char* name;
     bool half_width;
-    const char* labels;
     const char* steps;
 };
 
 constexpr CategoryRow kCategoryRows[] = {
-    {C::zodiac, "生肖", false, "鼠 牛 虎 兔 龙 蛇 马 羊 猴 鸡 狗 猪", ""},
-    {C::elements, "五行", false, "金 木 水 火 土", ""},
-    {C::tail, "尾数", true, "0尾 1尾 2尾 3尾 4尾 5尾 6尾 7尾 8尾 9尾", ""},
-    {C::wave, "波色", false, "红 绿 蓝", "-红单 -红双 -蓝单 -蓝双 -绿单 -绿双 +红 +蓝 +绿"},
-    {C::half_wave, "半波", false, "红单 红双 蓝单 蓝双 绿单 绿双", ""},
-    {C::parity, "单双", false, "单 双",
+    {C::zodiac, false, ""},
+    {C::elements, false, ""},
+    {C::tail, true, ""},
+    {C::wave, false, "-红单 -红双 -蓝单 -蓝双 -绿单 -绿双 +红 +蓝 +绿"},
+    {C::half_wave, false, ""},
+    {C::parity, false,
      "-红单 -红双 -蓝单 -蓝双 -绿单 -绿双 -大单 -大双 -小单 -小双 -合单 -合双 "
      "-0头单 -1头单 -2头单 -3头单 -4头单 -0头双 -1头双 -2头双 -3头双 -4头双 +单 +双"},
-    {C::size, "大小", false, "大 小", "-大单 -大双 -小单 -小双 -大尾 -小尾 -合大 -合小 +大 +小"},
-    {C::size_parity, "半单双", false, "大单 小单 大双 小双", ""},
-    {C::tail_size, "尾数大小", false, "大尾 小尾", ""},
-    {C::digit_sum_parity, "合数单双", false, "合单 合双", ""},
-    {C::digit_sum_size, "合数大小", false, "合大 合小", ""},
-    {C::digit_sum, "合数", true, "1合 2合 3合 4合 5合 6合 7合 8合 9合 10合 11合 12合 13合",
+    {C::size, false, "-大单 -大双 -小单 -小双 -大尾 -小尾 -合大 -合小 +大 +小"},
+    {C::size_parity, false, ""},
+    {C::tail_size, false, ""},
+    {C::digit_sum_parity, false, ""},
+    {C::digit_sum_size, false, ""},
+    {C::digit_sum, true,
      "-0合尾 -1合尾 -2合尾 -3合尾 -4合尾 -5合尾 -6合尾 -7合尾 -8合尾 -9合尾 +11合 +12合 +13合 "
      "-11合 -12合 -13合 +1合 +2合 +3合 +4合 +5合 +6合 +7合 +8合 +9合 +10合"},
-    {C::digit_sum_tail, "合尾", true, "0合尾 1合尾 2合尾 3合尾 4合尾 5合尾 6合尾 7合尾 8合尾 9合尾", ""},
-    {C::head, "头数", true, "0头 1头 2头 3头 4头",
+    {C::digit_sum_tail, true, ""},
+    {C::head, true,
      "-0头单 -1头单 -2头单 -3头单 -4头单 -0头双 -1头双 -2头双 -3头双 -4头双 +0头 +1头 +2头 +3头 +4头"},
-    {C::half_head, "半头", true, "0头单 0头双 1头单 1头双 2头单 2头双 3头单 3头双 4头单 4头双", ""},
-    {C::segment, "段数", true, "1段 2段 3段 4段 5段 6段 7段", ""},
-    {C::mod3, "模三类", false, "3余0 3余1 3余2", ""},
-    {C::mod4, "模四类", false, "4余0 4余1 4余2 4余3", ""},
-    {C::mod6, "模六类", false, "6余0 6余1 6余2 6余3 6余4 6余5", ""},
-    {C::mod7, "模七类", false, "7余0 7余1 7余2 7余3 7余4 7余5 7余6", ""},
+    {C::half_head, true, ""},
+    {C::segment, true, ""},
+    {C::mod3, false, ""},
+    {C::mod4, false, ""},
+    {C::mod6, false, ""},
+    {C::mod7, false, ""},
 };
 
-static_assert(std::size(kCategoryRows) == kStatCategoryCount);
+constexpr bool rows_in_slot_order()
+{
+    for (std::size_t i = 0; i < std::size(kCategoryRows); ++i)
+        if (static_cast<std::size_t>(kCategoryRows[i].id) != i)
+            return false;
+    return std::size(kCategoryRows) == kStatCategoryCount;
+}
+static_assert(rows_in_slot_order(), "one row per category, in slot order");
 
 std::vector<std::string> split_blanks(const char* utf8)
 {
@@ -216,10 +222,11 @@ std::vector<CategoryPlan> build_plans()
 {
     std::vector<CategoryPlan> plans;
     for (const CategoryRow& row : kCategoryRows) {
+        const AttributeCategoryWords& category = attribute_category(row.id);
         CategoryPlan p;
-        p.name = gbk::from_utf8(row.name);
+        p.name = category.name;
         p.half_width = row.half_width;
-        p.labels = split_blanks(row.labels);
+        p.labels = category.words;
         if (*row.steps == 0) {
             for (std::size_t i = 0; i < p.labels.size(); ++i)
                 p.steps.push_back({false, int(i), p.labels[i]});

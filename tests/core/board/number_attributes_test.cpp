@@ -84,6 +84,26 @@ TEST(NumberAttributes, EachFamilyRowDividesTheNumbersWithItsCounts)
     }
 }
 
+TEST(NumberAttributes, EveryCategoryOfTheWordTableDividesTheNumbers)
+{
+    std::set<std::string> all;
+    for (const pikora::AttributeCategoryWords& c : pikora::attribute_categories()) {
+        SCOPED_TRACE(gbk::to_utf8(c.name));
+        std::multiset<int> seen;
+        for (const std::string& w : c.words) {
+            all.insert(w);
+            const std::vector<int> m = members_of(w);
+            EXPECT_FALSE(m.empty()) << gbk::to_utf8(w);
+            seen.insert(m.begin(), m.end());
+        }
+        ASSERT_EQ(seen.size(), 49u);
+        for (int n = 1; n <= 49; ++n)
+            EXPECT_EQ(seen.count(n), 1u) << n;
+    }
+    EXPECT_EQ(all.size(), 115u);
+    EXPECT_EQ(pikora::attribute_category(pikora::AttributeCategory::half_head).name, G("半头"));
+}
+
 TEST(NumberAttributes, MemberListsOfTheEdgeWords)
 {
     const std::pair<const char*, const char*> cases[] = {
