@@ -61,8 +61,10 @@ bool save_memo_file(std::string_view text, bool auto_backup, const DateTime& t)
     }
     if (staged.ok() && staged.commit())
         return true;
+    // Put the old file back. Should that fail as well, its text is still
+    // there under the backup name, and the save reports failure either way.
     if (!moved_to.empty())
-        rename_file(moved_to, path);
+        (void)rename_file(moved_to, path);
     return false;
 }
 

@@ -17,9 +17,9 @@ std::string program_file(std::string_view name);
 bool file_exists(const std::string& path);
 std::optional<std::string> read_file(const std::string& path);
 // Writes a new file in the same directory, fsyncs it and renames it over `path`.
-bool atomic_write(const std::string& path, std::string_view bytes);
+[[nodiscard]] bool atomic_write(const std::string& path, std::string_view bytes);
 // Fails when `to` exists; never replaces a file.
-bool rename_file(const std::string& from, const std::string& to);
-bool delete_file(const std::string& path);
+[[nodiscard]] bool rename_file(const std::string& from, const std::string& to);
+[[nodiscard]] bool delete_file(const std::string& path);
 
 } // namespace pikora

@@ -20,7 +20,7 @@ public:
     // Every byte was written and synced.
     bool ok() const { return ok_; }
     // Renames the new file over the target (replacing it) and syncs the directory.
-    bool commit();
+    [[nodiscard]] bool commit();
 
 private:
     std::string target_;
