@@ -20,7 +20,10 @@ std::vector<Line> lines_of(std::string_view t)
     while (i < t.size()) {
         std::size_t nl = t.find('\n', i);
         if (nl == std::string_view::npos) {
-            out.push_back({t.substr(i), {}});
+            // A CR ending the file ends its last line too: a write that puts
+            // the LF after it must not change what the line holds.
+            const std::size_t end = t.back() == '\r' ? t.size() - 1 : t.size();
+            out.push_back({t.substr(i, end - i), t.substr(end)});
             break;
         }
         std::size_t text_end = (nl > i && t[nl - 1] == '\r') ? nl - 1 : nl;
@@ -98,7 +101,7 @@ std::string write_text(std::string_view ini_text, std::string_view section, std:
     std::vector<Line> lines = lines_of(ini_text);
     std::string eol = "\r\n";
     for (const Line& l : lines)
-        if (!l.end.empty()) {
+        if (!l.end.empty() && l.end.back() == '\n') {
             eol = std::string(l.end);
             break;
         }
@@ -135,11 +138,15 @@ std::string write_text(std::string_view ini_text, std::string_view section, std:
         out.append(l.text);
         out.append(l.end);
     };
+    // Ends the last line written, if it is still open, before more follows.
+    auto close_line = [&] {
+        if (!out.empty() && out.back() != '\n')
+            out += out.back() == '\r' ? "\n" : eol;
+    };
     if (section_line < 0) {
         for (const Line& l : lines)
             put(l);
-        if (!out.empty() && out.back() != '\n')
-            out += eol;
+        close_line();
         out += "[" + std::string(section) + "]" + eol + entry + eol;
         return out;
     }
@@ -151,8 +158,7 @@ std::string write_text(std::string_view ini_text, std::string_view section, std:
         }
         put(lines[i]);
         if (key_line < 0 && i == last_entry_line) {
-            if (lines[i].end.empty())
-                out += eol;
+            close_line();
             out += entry + eol;
         }
     }

@@ -3,14 +3,18 @@
 #include "core/common/encoding.h"
 #include "core/common/gbk_text.h"
 #include "core/common/site_settings.h"
+#include "core/stats/category_words.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace pikora {
 namespace {
 
 // One row of word buttons: its top, the left of its first button, the step
-// to the next one, the button width, and the captions left to right.
+// to the next one, the button width, and the captions left to right. The
+// rows are the page's picture; the words are the attributes table's.
 struct WordRow {
     int top, left, step, width;
     const char* captions; // UTF-8, separated by blanks
@@ -64,16 +68,18 @@ std::vector<StatLabelButton> build_buttons()
         b.width = b.height = kBallSize;
         buttons.push_back(std::move(b));
     }
-    const std::string prefix = "T" + gbk::from_utf8("按钮_");
-    const std::string red = gbk::from_utf8("红"), green = gbk::from_utf8("绿"), blue = gbk::from_utf8("蓝"),
-                      wave = gbk::from_utf8("波");
+    const std::string prefix = "T" + gbk::from_utf8("按钮_"), wave = gbk::from_utf8("波");
+    const std::vector<std::string>& colours = attribute_category(AttributeCategory::wave).words;
     for (const WordRow& row : kWordRows) {
         std::vector<std::string> captions = gbk::split(gbk::from_utf8(row.captions), " ");
         for (std::size_t i = 0; i < captions.size(); ++i) {
             StatLabelButton b;
             b.caption = captions[i];
+            // The layout only places the words of the attributes table.
+            if (category_word_index(b.caption) < 0)
+                std::abort();
             // The wave buttons are named for the wave, captioned with its colour.
-            bool is_wave = b.caption == red || b.caption == green || b.caption == blue;
+            const bool is_wave = std::find(colours.begin(), colours.end(), b.caption) != colours.end();
             b.name = prefix + b.caption + (is_wave ? wave : "");
             b.left = row.left + row.step * int(i);
             b.top = row.top;

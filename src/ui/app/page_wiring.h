@@ -1,6 +1,12 @@
 // The only place that knows every page: it builds them on their tab pages in
 // page order, gives each the links it asks for and answers those links by
 // reaching the page concerned, and applies the settings load to the pages.
+//
+// A new page X takes (const PageLinks&, QWidget* page) and builds its units
+// on `page`; here it gets a member, one `new X(links_, window.page(kPageX))`
+// at its place in the constructor, its connections in connect_pages(), its
+// part of the settings in apply_settings(), and the answers to any link the
+// other pages need of it.
 #pragma once
 
 #include "core/app/settings.h"

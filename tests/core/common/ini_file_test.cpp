@@ -96,6 +96,20 @@ TEST_F(IniFileTest, OneSaveOfSeveralKeysIsTheSameAsOneWriteEach)
     EXPECT_EQ(*pikora::read_file(path_), expected); // all or nothing
 }
 
+TEST(IniText, ACarriageReturnEndingTheFileEndsItsLastLine)
+{
+    // After a lead byte the CR would otherwise pass for the character's second
+    // byte, and a write that adds the LF would change the value.
+    const std::string text = "[a]\r\nx=3\xA1\r";
+    EXPECT_EQ(read_text(text, "a", "x"), "3\xA1");
+    const std::string added = write_text(text, "a", "y", "1");
+    EXPECT_EQ(added, "[a]\r\nx=3\xA1\r\ny=1\r\n");
+    EXPECT_EQ(read_text(added, "a", "x"), "3\xA1");
+    EXPECT_EQ(write_text(text, "b", "y", "1"), text + "\n[b]\r\ny=1\r\n");
+    EXPECT_EQ(read_text(write_text(text, "a", "x", "4"), "a", "x"), "4");
+    EXPECT_EQ(write_text("[a]\r", "a", "y", "1"), "[a]\r\ny=1\r\n");
+}
+
 TEST(IniText, ParseGivesEveryKeyOfASectionInFileOrder)
 {
     const std::string text = "k=before\r\n[A]\r\n;c=no\r\nx = 1\r\nnot a key\r\n[b]\r\nX=2\r\n[a]\r\ny=3\r\n";
