@@ -35,9 +35,10 @@ std::string G(const char* utf8) { return gbk::from_utf8(utf8); }
 
 bool is_valid_date(const CalendarDate& date)
 {
-    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31)
+    if (date < kFirstCalendarDate || date > kLastCalendarDate || date.month < 1 || date.month > 12 || date.day < 1 ||
+        date.day > 31)
         return false;
-    return to_ymd(date).ok() && date >= kFirstCalendarDate && date <= kLastCalendarDate;
+    return to_ymd(date).ok();
 }
 
 CalendarDate previous_day(const CalendarDate& date) { return step(date, -1); }
