@@ -1,8 +1,8 @@
 #include "core/board/balloon_tips.h"
 
-#include "board/number_attributes.h"
-#include "common/encoding.h"
-#include "common/gbk_text.h"
+#include "core/board/number_attributes.h"
+#include "core/common/encoding.h"
+#include "core/common/gbk_text.h"
 
 #include <sstream>
 

@@ -1,6 +1,6 @@
 #include "core/records/lunar_date.h"
 
-#include "common/encoding.h"
+#include "core/common/encoding.h"
 
 #include <lunar-date/lunar-date.h>
 

@@ -1,7 +1,7 @@
 #include "core/records/prediction.h"
 
-#include "common/encoding.h"
-#include "common/gbk_text.h"
+#include "core/common/encoding.h"
+#include "core/common/gbk_text.h"
 
 namespace pikora {
 namespace {

@@ -1,10 +1,10 @@
 #include "core/board/balloon_tips.h"
 
-#include "board/category_table.h"
-#include "board/number_attributes.h"
-#include "common/encoding.h"
-#include "common/gbk_text.h"
-#include "stats/category_words.h"
+#include "core/board/category_table.h"
+#include "core/board/number_attributes.h"
+#include "core/common/encoding.h"
+#include "core/common/gbk_text.h"
+#include "core/stats/category_words.h"
 
 #include <gtest/gtest.h>
 

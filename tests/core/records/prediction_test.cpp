@@ -1,7 +1,7 @@
 #include "core/records/prediction.h"
 
-#include "app/site_settings.h"
-#include "common/encoding.h"
+#include "core/common/site_settings.h"
+#include "core/common/encoding.h"
 
 #include <gtest/gtest.h>
 
