@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace pikora {
 namespace {
@@ -48,31 +49,34 @@ std::optional<LunarFields> lunar_of(const CalendarDate& date)
 {
     if (!is_valid_date(date))
         return std::nullopt;
-    LunarDate* lunar = lunar_date_new();
+    // The library's objects keep allocations that neither its free nor an
+    // unref gives back, so one object serves the whole run.
+    static std::mutex guard;
+    static LunarDate* const lunar = lunar_date_new();
+    const std::lock_guard<std::mutex> lock(guard);
     GError* error = nullptr;
     lunar_date_set_solar_date(lunar, GDateYear(date.year), GDateMonth(date.month), GDateDay(date.day), 0, &error);
-    std::optional<LunarFields> out;
-    if (!error) {
-        // Only the numeric fields: the library's names follow the locale.
-        // A leap month is written with a "*" in front.
-        gchar* text = lunar_date_strftime(lunar, "%(nian) %(yue) %(ri)");
-        LunarFields f;
-        char month[8] = {};
-        if (text && std::sscanf(text, "%d %7s %d", &f.year, month, &f.day) == 3) {
-            const char* m = month;
-            if (*m == '*') {
-                f.leap = true;
-                ++m;
-            }
-            f.month = std::atoi(m);
-            if (f.month >= 1 && f.month <= 12 && f.day >= 1 && f.day <= 30)
-                out = f;
-        }
-        g_free(text);
-    } else {
+    if (error) {
         g_error_free(error);
+        return std::nullopt;
     }
-    lunar_date_free(lunar);
+    // Only the numeric fields: the library's names follow the locale. A leap
+    // month is written with a "*" in front.
+    gchar* text = lunar_date_strftime(lunar, "%(nian) %(yue) %(ri)");
+    std::optional<LunarFields> out;
+    LunarFields f;
+    char month[8] = {};
+    if (text && std::sscanf(text, "%d %7s %d", &f.year, month, &f.day) == 3) {
+        const char* m = month;
+        if (*m == '*') {
+            f.leap = true;
+            ++m;
+        }
+        f.month = std::atoi(m);
+        if (f.month >= 1 && f.month <= 12 && f.day >= 1 && f.day <= 30)
+            out = f;
+    }
+    g_free(text);
     return out;
 }
 
