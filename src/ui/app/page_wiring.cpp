@@ -5,9 +5,12 @@
 #include "ui/app/memo_page.h"
 #include "ui/app/settings_page.h"
 #include "ui/board/attributes_page.h"
+#include "ui/board/balloon_tips.h"
 #include "ui/board/board_page.h"
 #include "ui/common/picture_button.h"
 #include "ui/common/qt_text.h"
+#include "ui/records/analysis_page.h"
+#include "ui/records/live_draw_page.h"
 #include "ui/stats/stats_page.h"
 
 #include <QCheckBox>
@@ -22,7 +25,8 @@ PageWiring::PageWiring(MainWindow& window)
     // In page order; each page builds its units on its own tab page.
     board_ = new BoardPage(links_, window.page(kPageHome));
     stats_ = new StatsPage(links_, window.page(kPageStatistics));
-    live_draw_ = create_live_draw_units(window.page(kPageLiveDraw));
+    analysis_ = new AnalysisPage(links_, window.page(kPageAnalysis));
+    live_draw_ = new LiveDrawPage(links_, window.page(kPageLiveDraw));
     memo_ = new MemoPage(links_, window.page(kPageMemo));
     records_ = create_records_units(window.page(kPageRecords));
     attributes_ = new AttributesPage(window.page(kPageAttributes));
@@ -38,6 +42,8 @@ PageWiring::~PageWiring()
     delete settings_;
     delete attributes_;
     delete memo_;
+    delete live_draw_;
+    delete analysis_;
     delete stats_;
     delete board_;
 }
@@ -56,6 +62,14 @@ void PageWiring::connect_pages()
         if (page == kPageHelp)
             help_->show_help();
     });
+    QObject::connect(&window_, &MainWindow::page_opened, analysis_, [this](int page) {
+        if (page == kPageAnalysis)
+            analysis_->open_analysis_page();
+    });
+    QObject::connect(&window_, &MainWindow::page_opened, live_draw_, [this](int page) {
+        if (page == kPageLiveDraw)
+            live_draw_->open_live_draw_page();
+    });
 }
 
 void PageWiring::load_pages()
@@ -63,6 +77,8 @@ void PageWiring::load_pages()
     if (std::optional<pikora::ProgramSettings> s = settings_->load_settings())
         apply_settings(*s);
     memo_->load_memo();
+    register_balloon_tips(&window_);
+    analysis_->show_today();
 }
 
 void PageWiring::apply_settings(const pikora::ProgramSettings& s)
@@ -71,8 +87,7 @@ void PageWiring::apply_settings(const pikora::ProgramSettings& s)
     board_->place_bottom_row(s.zodiac_arrangement);
     for (QTableWidget* grid : {records_.grid, records_.query_grid})
         grid->setColumnCount(pikora::record_grid_columns(s.record_details));
-    for (std::size_t i = 0; i < live_draw_.addresses.size(); ++i)
-        live_draw_.addresses[i]->setText(qt_text(s.live_urls[i]));
+    live_draw_->set_live_urls(s.live_urls);
 }
 
 bool PageWiring::may_close() { return memo_->may_close(); }

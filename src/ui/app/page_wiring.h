@@ -10,13 +10,14 @@
 #pragma once
 
 #include "core/app/settings.h"
-#include "ui/app/live_draw_units.h"
 #include "ui/app/page_links.h"
 #include "ui/records/records_units.h"
 
+class AnalysisPage;
 class AttributesPage;
 class BoardPage;
 class HelpPage;
+class LiveDrawPage;
 class MainWindow;
 class MemoPage;
 class SettingsPage;
@@ -36,13 +37,16 @@ public:
 
     const PageLinks& links() const { return links_; }
 
-    // The created event's part of the pages: the settings, then the memo.
+    // The created event's part of the pages: the settings, the memo, the
+    // balloon tips, today in the analysis date box.
     void load_pages();
     // Whether the window may close now (the memo's close question).
     bool may_close();
 
     BoardPage* board() const { return board_; }
     StatsPage* stats() const { return stats_; }
+    AnalysisPage* analysis() const { return analysis_; }
+    LiveDrawPage* live_draw() const { return live_draw_; }
     MemoPage* memo() const { return memo_; }
     AttributesPage* attributes() const { return attributes_; }
     SettingsPage* settings() const { return settings_; }
@@ -72,7 +76,8 @@ private:
     const PageLinks links_;
     BoardPage* board_ = nullptr;
     StatsPage* stats_ = nullptr;
-    LiveDrawUnits live_draw_;
+    AnalysisPage* analysis_ = nullptr;
+    LiveDrawPage* live_draw_ = nullptr;
     MemoPage* memo_ = nullptr;
     RecordsUnits records_;
     AttributesPage* attributes_ = nullptr;
