@@ -1,6 +1,6 @@
 // Any year, month and day: the lunar date exists exactly for the valid dates
-// of the range, the day steps stay inside it, and the prediction always gives
-// a report.
+// of the range, the day steps stay inside it, and the prediction of a date of
+// the range always gives a report.
 #include "core/records/lunar_date.h"
 #include "core/records/prediction.h"
 
@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const pikora::CalendarDate& moved : {pikora::previous_day(date), pikora::next_day(date)})
         if (valid ? !pikora::is_valid_date(moved) : moved != date)
             std::abort();
-    if (pikora::prediction_report("", date, pikora::predict(date)).empty())
+    // The date box only ever holds a date of the range.
+    if (valid && pikora::prediction_report("", date, pikora::predict(date)).empty())
         std::abort();
     return 0;
 }

@@ -50,8 +50,7 @@ void add_kill_zodiac(PredictionState& state)
 
 PredictionState predict(const CalendarDate& date)
 {
-    // At most 2049 * 12 * 31. The remainder is taken non-negative, so a date
-    // that is no calendar date still gives digits the report can hold.
+    // At most 2049 * 12 * 31 for a date of the range.
     const long long p = (long long)date.year * date.month * date.day;
     PredictionState state;
     for (const Step& s : kSteps) {
