@@ -19,10 +19,6 @@ inline constexpr std::string_view kUpdateTempName = "Pikorax.exe.tmp";
 inline constexpr std::string_view kUpdateSignatureName = "Pikorax.exe.tmp.sig";
 inline constexpr std::string_view kUpdateFixedBackupName = "Pikorax.exe.bak";
 
-// The vendor's Ed25519 public key, used when 站点设置/更新公钥 is empty.
-inline constexpr std::string_view kDefaultUpdatePublicKey =
-    "947ff27181b24854cecfb76c49cd8ea2fc9bf0eccf9ae180b81915897584cf61";
-
 // The 32 key bytes of exactly 64 hex digits (blanks around them allowed).
 std::optional<std::string> parse_update_public_key(std::string_view hex);
 
@@ -52,7 +48,7 @@ struct UpdateInstall {
     // The announced total when this run downloaded the file; a file of an
     // earlier run has none to meet.
     std::optional<std::uint64_t> announced_total;
-    std::string public_key_hex;  // 站点设置/更新公钥, or the default
+    std::string public_key_hex;  // 站点设置/更新公钥 (its default is the vendor's key)
 };
 
 enum class UpdateInstallResult {

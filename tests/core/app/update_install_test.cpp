@@ -3,6 +3,7 @@
 // running program where it was with nothing started.
 #include "core/app/update_install.h"
 #include "core/common/files.h"
+#include "core/common/settings_store.h"
 
 #include "support/temp_dir_test.h"
 
@@ -360,7 +361,8 @@ TEST(UpdatePublicKey, SixtyFourHexDigits)
     EXPECT_EQ(pikora::parse_update_public_key(" " + std::string(64, 'f') + "\r\n"), std::string(32, '\xFF'));
     EXPECT_FALSE(pikora::parse_update_public_key(""));
     EXPECT_FALSE(pikora::parse_update_public_key(std::string(66, '0')));
-    EXPECT_TRUE(pikora::parse_update_public_key(pikora::kDefaultUpdatePublicKey));
+    EXPECT_TRUE(pikora::parse_update_public_key(
+        pikora::setting_row(pikora::SettingKey::SiteUpdatePublicKey).default_utf8));
 }
 
 } // namespace
