@@ -88,7 +88,7 @@ UpdateSystem& real_update_system()
 
 namespace {
 
-// Everything step 3 asks of the file before anything is moved or started.
+// Everything the file must pass before anything is moved or started.
 bool verified(const UpdateInstall& in, UpdateSystem& sys, const std::string& tmp, const std::string& sig)
 {
     if (UpdateFileName(in.latest_version).empty())
