@@ -4,7 +4,6 @@
 #include "ui/app/page_wiring.h"
 #include "ui/common/picture_button.h"
 #include "ui/common/qt_text.h"
-#include "ui/common/status_notice.h"
 #include "ui/common/web_view_unit.h"
 
 #include <QCloseEvent>
@@ -105,6 +104,7 @@ BoardPage* MainWindow::board_page() const { return wiring_->board(); }
 AttributesPage* MainWindow::attributes_page() const { return wiring_->attributes(); }
 MemoPage* MainWindow::memo_page() const { return wiring_->memo(); }
 SettingsPage* MainWindow::settings_page() const { return wiring_->settings(); }
+UpdatePage* MainWindow::update_page() const { return wiring_->update(); }
 
 QWidget* MainWindow::page(int index) const { return tabs_->widget(index); }
 
@@ -123,12 +123,12 @@ void MainWindow::build_frame()
     minimise_button->setToolTip(u8text("最小化"));
     connect(minimise_button, &QAbstractButton::clicked, this, &MainWindow::minimise);
 
-    auto* close_button = new PictureButton(this);
-    close_button->setObjectName(u8text("图形按钮_关闭"));
-    close_button->setGeometry(978, 1, 45, 24);
-    close_button->set_pictures(title_button_picture(true, false), title_button_picture(true, true));
-    close_button->setToolTip(u8text("关闭"));
-    connect(close_button, &QAbstractButton::clicked, this, [this] { close(); });
+    close_button_ = new PictureButton(this);
+    close_button_->setObjectName(u8text("图形按钮_关闭"));
+    close_button_->setGeometry(978, 1, 45, 24);
+    close_button_->set_pictures(title_button_picture(true, false), title_button_picture(true, true));
+    close_button_->setToolTip(u8text("关闭"));
+    connect(close_button_, &QAbstractButton::clicked, this, [this] { close(); });
 
     for (int k = 1; k <= 9; ++k) {
         const PageInfo& info = kPages[k - 1];
@@ -176,12 +176,6 @@ void MainWindow::build_frame()
     home_clock_ = new QTimer(this);
     home_clock_->setObjectName(u8text("A时钟1"));
     home_clock_->start(100);
-
-    update_clock_ = new QTimer(this);
-    update_clock_->setObjectName(u8text("AA时钟"));
-    // The online update is not part of this build: the check timer stops at its first event.
-    connect(update_clock_, &QTimer::timeout, this, [this] { set_timer_interval(update_clock_, 0); });
-    update_clock_->start(5000);
 }
 
 void MainWindow::on_main_window_created()

@@ -21,6 +21,7 @@ class QTabWidget;
 class QTimer;
 class SettingsPage;
 class StatsPage;
+class UpdatePage;
 class WebViewUnit;
 
 class MainWindow : public QWidget {
@@ -36,6 +37,7 @@ public:
     // k = 1..9, in button order.
     PictureButton* nav_button(int k) const { return nav_buttons_[std::size_t(k - 1)]; }
     QLabel* page_label() const { return page_label_; }
+    PictureButton* close_button() const { return close_button_; }
     QTimer* home_clock() const { return home_clock_; } // A时钟1
 
     // Handlers of the frame.
@@ -58,6 +60,7 @@ public:
     AttributesPage* attributes_page() const;
     MemoPage* memo_page() const;
     SettingsPage* settings_page() const;
+    UpdatePage* update_page() const;
 
 signals:
     // A page button's click has shown the page.
@@ -76,7 +79,7 @@ private:
     QLabel* page_label_ = nullptr;
     WebViewUnit* home_view_ = nullptr; // A超文本浏览框
     QTimer* home_clock_ = nullptr; // A时钟1, 100 ms
-    QTimer* update_clock_ = nullptr; // AA时钟, 5000 ms
+    PictureButton* close_button_ = nullptr; // 图形按钮_关闭
     bool always_on_top_ = false;
     std::unique_ptr<PageWiring> wiring_;
 };

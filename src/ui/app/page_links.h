@@ -86,6 +86,23 @@ protected:
     ~SettingsValues() = default;
 };
 
+// The frame's units the update page steers.
+class WindowFrame {
+public:
+    // Makes the page the shown one; the page buttons keep their looks.
+    virtual void show_page(int page) = 0;
+    // The nine page buttons.
+    virtual void set_page_buttons_enabled(bool on) = 0;
+    // 图形按钮_关闭.
+    virtual void set_close_button_enabled(bool on) = 0;
+    // The window's close request (the memo's question first), carried out
+    // after the caller has returned.
+    virtual void post_close_request() = 0;
+
+protected:
+    ~WindowFrame() = default;
+};
+
 // Everything a page may be handed; a page keeps the parts it uses.
 struct PageLinks {
     MemoHandOff& memo;
@@ -94,4 +111,5 @@ struct PageLinks {
     PageButtons& buttons;
     AlwaysOnTop& on_top;
     const SettingsValues& settings;
+    WindowFrame& frame;
 };

@@ -4,6 +4,7 @@
 #include "ui/app/main_window.h"
 #include "ui/app/memo_page.h"
 #include "ui/app/settings_page.h"
+#include "ui/app/update_page.h"
 #include "ui/board/attributes_page.h"
 #include "ui/board/balloon_tips.h"
 #include "ui/board/board_page.h"
@@ -20,7 +21,7 @@
 #include <QTimer>
 
 PageWiring::PageWiring(MainWindow& window)
-    : window_(window), links_{*this, *this, *this, *this, *this, *this}
+    : window_(window), links_{*this, *this, *this, *this, *this, *this, *this}
 {
     // In page order; each page builds its units on its own tab page.
     board_ = new BoardPage(links_, window.page(kPageHome));
@@ -32,12 +33,16 @@ PageWiring::PageWiring(MainWindow& window)
     attributes_ = new AttributesPage(window.page(kPageAttributes));
     settings_ = new SettingsPage(links_, window.page(kPageSettings));
     help_ = new HelpPage(window.page(kPageHelp));
+    update_ = new UpdatePage(links_, window.page(kPageUpdate));
     connect_pages();
 }
 
 PageWiring::~PageWiring()
 {
+    // The window is being destroyed: every end of the program meets a downloaded build here.
+    update_->install_downloaded_update();
     // The pages' handlers go before the links they call; their units stay with the window.
+    delete update_;
     delete help_;
     delete settings_;
     delete attributes_;
@@ -123,3 +128,18 @@ bool PageWiring::zodiac_arrangement() const { return settings_->zodiac_arrangeme
 bool PageWiring::numbers_only() const { return settings_->numbers_only_box()->isChecked(); }
 bool PageWiring::record_details() const { return settings_->record_details_box()->isChecked(); }
 bool PageWiring::bracket_filter() const { return settings_->bracket_filter_box()->isChecked(); }
+
+void PageWiring::show_page(int page) { window_.tabs()->setCurrentIndex(page); }
+
+void PageWiring::set_page_buttons_enabled(bool on)
+{
+    for (int k = 1; k <= 9; ++k)
+        window_.nav_button(k)->setEnabled(on);
+}
+
+void PageWiring::set_close_button_enabled(bool on) { window_.close_button()->setEnabled(on); }
+
+void PageWiring::post_close_request()
+{
+    QMetaObject::invokeMethod(&window_, [w = &window_] { w->close(); }, Qt::QueuedConnection);
+}

@@ -22,13 +22,15 @@ class MainWindow;
 class MemoPage;
 class SettingsPage;
 class StatsPage;
+class UpdatePage;
 
 class PageWiring final : public MemoHandOff,
                          public BoardDisplay,
                          public StatisticsRun,
                          public PageButtons,
                          public AlwaysOnTop,
-                         public SettingsValues {
+                         public SettingsValues,
+                         public WindowFrame {
 public:
     explicit PageWiring(MainWindow& window);
     ~PageWiring();
@@ -51,6 +53,7 @@ public:
     AttributesPage* attributes() const { return attributes_; }
     SettingsPage* settings() const { return settings_; }
     HelpPage* help() const { return help_; }
+    UpdatePage* update() const { return update_; }
 
     void hand_off_to_memo(int caller_k, const std::string& gbk_block) override;
     void show_on_board(const std::string& gbk_text) override;
@@ -66,6 +69,10 @@ public:
     bool numbers_only() const override;
     bool record_details() const override;
     bool bracket_filter() const override;
+    void show_page(int page) override;
+    void set_page_buttons_enabled(bool on) override;
+    void set_close_button_enabled(bool on) override;
+    void post_close_request() override;
 
 private:
     void connect_pages();
@@ -83,4 +90,5 @@ private:
     AttributesPage* attributes_ = nullptr;
     SettingsPage* settings_ = nullptr;
     HelpPage* help_ = nullptr;
+    UpdatePage* update_ = nullptr;
 };

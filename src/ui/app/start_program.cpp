@@ -2,6 +2,7 @@
 
 #include "core/app/program_variables.h"
 #include "ui/app/main_window.h"
+#include "ui/app/update_page.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -34,5 +35,8 @@ int start_program(int argc, char** argv)
         window.show();
         rc = app.exec();
     }
-    return rc == 0 ? 0 : rc;
+    // The window's end started the new build: this process has done its part.
+    if (UpdatePage::new_build_started())
+        return 0;
+    return rc;
 }
