@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -81,7 +82,12 @@ private slots:
     void init()
     {
         new_program_dir();
-        QVERIFY(open_window_shown());
+        // The counter's first text stands only until A时钟1's first tick,
+        // which a wait for the window to show may already let through.
+        if (QTest::currentTestFunction() == std::string_view("starts_with_every_ball_live_at_its_place"))
+            open_window();
+        else
+            QVERIFY(open_window_shown());
     }
     void cleanup()
     {
