@@ -343,6 +343,17 @@ private slots:
         QCOMPARE(edit_box_text(result()), empty);
     }
 
+    void another_page_can_run_the_statistics_on_its_text()
+    {
+        // The way in of the records query: the input box gets the text, then the run starts.
+        set_input("old");
+        QSignalSpy done(page(), &StatsPage::statistics_finished);
+        window_->links().statistics.run_statistics_on(g("鼠 01"));
+        QCOMPARE(edit_box_text(input()), g("鼠 01"));
+        QVERIFY(done.wait(60000));
+        QCOMPARE(edit_box_text(result()), g(kMouse01Report));
+    }
+
     void a_run_counts_the_input_as_it_was_when_clicked()
     {
         set_input("鼠 01");
