@@ -24,7 +24,30 @@ struct Answer {
     std::size_t chunk = 0; // 0: in one piece
     int chunk_delay_ms = 0;
     std::size_t announced = 0; // > body.size(): truncated
+    std::string login;         // "Basic <base64 of user:password>", empty: none asked
 };
+
+std::string base64(const std::string& in)
+{
+    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    std::size_t i = 0;
+    for (; i + 2 < in.size(); i += 3) {
+        const unsigned v = (unsigned char)in[i] << 16 | (unsigned char)in[i + 1] << 8 | (unsigned char)in[i + 2];
+        for (int s = 18; s >= 0; s -= 6)
+            out += digits[(v >> s) & 63];
+    }
+    if (i < in.size()) {
+        unsigned v = (unsigned char)in[i] << 16;
+        if (i + 1 < in.size())
+            v |= (unsigned char)in[i + 1] << 8;
+        out += digits[(v >> 18) & 63];
+        out += digits[(v >> 12) & 63];
+        out += i + 1 < in.size() ? digits[(v >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
 
 } // namespace
 
@@ -60,6 +83,11 @@ struct VendorSite::State {
                 return;
             }
             a = it->second;
+        }
+        if (!a.login.empty() && req.get_header_value("Authorization") != a.login) {
+            res.status = 401;
+            res.set_header("WWW-Authenticate", "Basic realm=\"vendor\"");
+            return;
         }
         if (a.delay_ms > 0 && !pause(a.delay_ms))
             return;
@@ -146,6 +174,12 @@ void VendorSite::set_truncated(const std::string& path, std::string body, std::s
     a.content_type = "application/octet-stream";
     a.chunk = 0;
     a.announced = announced;
+}
+
+void VendorSite::set_login(const std::string& path, std::string user, std::string password)
+{
+    std::lock_guard lock(state_->mutex);
+    state_->answers[path].login = "Basic " + base64(user + ":" + password);
 }
 
 std::vector<std::string> VendorSite::requests() const

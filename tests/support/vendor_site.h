@@ -28,6 +28,10 @@ public:
     // Announces `announced` bytes, sends `body` and closes the connection.
     void set_truncated(const std::string& path, std::string body, std::size_t announced);
 
+    // Answers the path only to a basic login with this user and password;
+    // any other request gets 401 and the challenge.
+    void set_login(const std::string& path, std::string user, std::string password);
+
     // Paths asked for, in order.
     std::vector<std::string> requests() const;
     std::size_t request_count(const std::string& path) const;

@@ -56,6 +56,25 @@ TEST(VendorSite, ShutsDownDuringASlowAnswer)
     site.reset(); // must not wait out the minute
 }
 
+TEST(VendorSite, AsksForItsLogin)
+{
+    VendorSite site;
+    site.set_body("/down/f", "file");
+    site.set_login("/down/f", "anonymous", "a@b.c");
+    auto c = client_of(site);
+    auto refused = c.Get("/down/f");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 401);
+    EXPECT_EQ(refused->get_header_value("WWW-Authenticate"), "Basic realm=\"vendor\"");
+    c.set_basic_auth("anonymous", "wrong");
+    EXPECT_EQ(c.Get("/down/f")->status, 401);
+    c.set_basic_auth("anonymous", "a@b.c");
+    auto let_in = c.Get("/down/f");
+    ASSERT_TRUE(let_in);
+    EXPECT_EQ(let_in->status, 200);
+    EXPECT_EQ(let_in->body, "file");
+}
+
 TEST(VendorSite, ClosedAddressRefuses)
 {
     httplib::Client c(VendorSite::closed_address().substr(0, VendorSite::closed_address().size() - 1));

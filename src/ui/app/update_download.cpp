@@ -1,7 +1,9 @@
 #include "ui/app/update_download.h"
 
 #include "core/common/files.h"
+#include "ui/common/qt_text.h"
 
+#include <QAuthenticator>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -47,6 +49,15 @@ private:
     bool fetch()
     {
         QNetworkAccessManager net;
+        // Asked again after a refused login, the request ends instead of looping.
+        QObject::connect(&net, &QNetworkAccessManager::authenticationRequired,
+                         [this, asked = false](QNetworkReply*, QAuthenticator* login) mutable {
+                             if (asked)
+                                 return;
+                             asked = true;
+                             login->setUser(qt_text(task_.user_name));
+                             login->setPassword(qt_text(task_.password));
+                         });
         QFile file(QString::fromStdString(task_.target_file));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;

@@ -14,6 +14,9 @@ struct DownloadTask {
     std::string address;     // the source URL
     std::string target_file; // the file to write, replaced from its first byte
     int stall_ms = 20000;    // the longest pause in a transfer before it fails
+    // The login given once to a server that asks for one.
+    std::string user_name = "anonymous";
+    std::string password;
     // Called on the download's thread with an event and its value; returns 0.
     std::function<int(int event, double value)> event_routine;
 };

@@ -148,6 +148,7 @@ void UpdatePage::start_update_download()
     DownloadTask task;
     task.address = pikora::vendor_url(std::string(pikora::kUpdateDownloadPath));
     task.target_file = pikora::program_file(pikora::kUpdateTempName);
+    task.password = pikora::read_setting(pikora::SettingKey::SiteDownloadPassword);
     task.event_routine = [this](int event, double value) { return on_download_event(event, value); };
     downloaded_this_run_ = true;
     // A download that does not start leaves the page at 0 %; the window still closes.

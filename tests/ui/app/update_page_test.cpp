@@ -249,6 +249,22 @@ private slots:
         QVERIFY((fs::status(installed).permissions() & fs::perms::owner_exec) != fs::perms::none);
     }
 
+    void a_server_that_asks_for_a_login_gets_the_configured_one()
+    {
+        QVERIFY(pikora::ini::write(pikora::settings_file(), gbk::from_utf8("站点设置"), gbk::from_utf8("下载密码"),
+                                   "player@example.org"));
+        offer_newer_build();
+        site_->set_stream(kProgram, new_program_, 64 * 1024, 0);
+        site_->set_body(std::string(kProgram) + ".sig", sign(new_program_));
+        site_->set_login(kProgram, "anonymous", "player@example.org");
+        site_->set_login(std::string(kProgram) + ".sig", "anonymous", "player@example.org");
+        QTest::mouseClick(unit<PictureButton>("Z按钮_下载更新"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->isVisible(), 10000);
+        window_.reset();
+        QVERIFY(files().count(kNewName) == 1);
+        QCOMPARE(files().at(kNewName), new_program_);
+    }
+
     void a_download_cut_short_closes_the_window_and_installs_nothing()
     {
         offer_newer_build();
