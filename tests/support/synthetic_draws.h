@@ -3,8 +3,8 @@
 // and the numbers come from a fixed pseudo-random sequence, not from any draw.
 #pragma once
 
-#include "board/number_attributes.h"
-#include "common/gbk_text.h"
+#include "core/board/number_attributes.h"
+#include "core/common/gbk_text.h"
 #include "core/records/draw_record.h"
 #include "core/records/rc4.h"
 

@@ -1,6 +1,6 @@
 #include "core/records/draw_record.h"
 
-#include "common/encoding.h"
+#include "core/common/encoding.h"
 #include "core/records/rc4.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "core/records/record_grid.h"
 
-#include "board/number_attributes.h"
-#include "common/encoding.h"
-#include "common/gbk_text.h"
+#include "core/board/number_attributes.h"
+#include "core/common/encoding.h"
+#include "core/common/gbk_text.h"
 
 #include <algorithm>
 

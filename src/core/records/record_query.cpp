@@ -1,7 +1,7 @@
 #include "core/records/record_query.h"
 
-#include "common/encoding.h"
-#include "common/gbk_text.h"
+#include "core/common/encoding.h"
+#include "core/common/gbk_text.h"
 
 namespace pikora {
 

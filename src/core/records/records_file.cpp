@@ -1,7 +1,7 @@
 #include "core/records/records_file.h"
 
-#include "common/files.h"
-#include "common/staged_file.h"
+#include "core/common/files.h"
+#include "core/common/staged_file.h"
 
 #include <cstdio>
 #include <fcntl.h>

@@ -3,7 +3,7 @@
 #include "core/records/draw_record.h"
 #include "core/records/rc4.h"
 
-#include "common/encoding.h"
+#include "core/common/encoding.h"
 #include "support/synthetic_draws.h"
 
 #include <gtest/gtest.h>

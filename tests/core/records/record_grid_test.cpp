@@ -3,7 +3,7 @@
 // rows not yet shown.
 #include "core/records/record_grid.h"
 
-#include "common/encoding.h"
+#include "core/common/encoding.h"
 #include "support/synthetic_draws.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // draws by issue + 1, the row numbering and stripes, the statistics feed.
 #include "core/records/record_query.h"
 
-#include "common/encoding.h"
+#include "core/common/encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // list, the backup made only while none exists, restores in one rename.
 #include "core/records/records_file.h"
 
-#include "common/files.h"
+#include "core/common/files.h"
 #include "support/synthetic_draws.h"
 #include "support/temp_dir_test.h"
 #include "support/write_fault.h"
