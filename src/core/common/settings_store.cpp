@@ -35,6 +35,7 @@ constexpr SettingRow kRows[] = {
     {K::SiteLine, "站点设置", "站点行", "官方网站：http://pikora.example.com", Kind::Fallback},
     {K::SiteConnectivityUrl, "站点设置", "联网测试网址", "http://www.baidu.com/", Kind::Fallback},
     {K::SiteDownloadPassword, "站点设置", "下载密码", "pikora@pikora.com", Kind::Fallback},
+    {K::SiteRecordsKey, "站点设置", "开奖记录密钥", "皮可拉助手开奖记录数据加密专用2020", Kind::Fallback},
 };
 
 // Row i is the key numbered i, and the last key has a row.
@@ -43,7 +44,7 @@ constexpr bool rows_follow_the_keys()
     for (std::size_t i = 0; i < std::size(kRows); ++i)
         if (static_cast<std::size_t>(kRows[i].key) != i)
             return false;
-    return static_cast<std::size_t>(K::SiteDownloadPassword) + 1 == std::size(kRows);
+    return static_cast<std::size_t>(K::SiteRecordsKey) + 1 == std::size(kRows);
 }
 static_assert(rows_follow_the_keys(), "one row per SettingKey, in enum order");
 

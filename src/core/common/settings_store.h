@@ -37,6 +37,7 @@ enum class SettingKey {
     SiteLine,             // 站点设置 / 站点行: the site line of every copied block
     SiteConnectivityUrl,  // 站点设置 / 联网测试网址: what the connectivity test fetches
     SiteDownloadPassword, // 站点设置 / 下载密码: the login of an update server that asks for one
+    SiteRecordsKey,       // 站点设置 / 开奖记录密钥: the RC4 key of the records list
 };
 
 enum class SettingKind {

@@ -1,6 +1,7 @@
 #include "core/records/draw_record.h"
 
 #include "core/common/encoding.h"
+#include "core/common/settings_store.h"
 #include "core/records/rc4.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace pikora {
 
 const std::string& default_records_key()
 {
-    static const std::string key = gbk::from_utf8("皮可拉助手开奖记录数据加密专用2020");
+    static const std::string key = gbk::from_utf8(setting_row(SettingKey::SiteRecordsKey).default_utf8);
     return key;
 }
 

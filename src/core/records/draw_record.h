@@ -15,7 +15,7 @@ using DrawRecordLines = std::vector<std::string>;
 using DrawRecordSnapshot = std::shared_ptr<const DrawRecordLines>;
 
 // The built-in RecordsKey (GBK, 34 bytes: 15 double-byte characters and
-// 4 ASCII digits), used when the setting is missing or empty.
+// 4 ASCII digits), used when the setting 站点设置/开奖记录密钥 is missing or empty.
 const std::string& default_records_key();
 
 // RC4 over the whole body under `key`, cut at the first NUL byte.

@@ -32,7 +32,7 @@ std::string str(std::string_view v) { return std::string(v); }
 
 } // namespace
 
-const std::array<GridColumn, kRecordColumns>& record_grid_columns()
+const std::array<GridColumn, kRecordColumns>& record_grid_column_table()
 {
     static const std::array<GridColumn, kRecordColumns> columns = [] {
         constexpr struct {
@@ -184,7 +184,7 @@ void GridData::trim(GridRow& r) const
 
 void set_grid_titles(GridData& grid)
 {
-    const auto& columns = record_grid_columns();
+    const auto& columns = record_grid_column_table();
     for (int c = 0; c < kRecordColumns; ++c)
         grid.set_cell(0, c, columns[std::size_t(c)].title);
 }

@@ -33,7 +33,7 @@ struct GridColumn {
     int width;         // pixels
 };
 // 序号 .. 家野, the same for both grids.
-const std::array<GridColumn, kRecordColumns>& record_grid_columns();
+const std::array<GridColumn, kRecordColumns>& record_grid_column_table();
 
 constexpr std::array<std::uint32_t, kRecordColumns> no_backgrounds()
 {

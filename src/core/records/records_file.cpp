@@ -1,6 +1,7 @@
 #include "core/records/records_file.h"
 
 #include "core/common/files.h"
+#include "core/common/settings_store.h"
 #include "core/common/staged_file.h"
 
 #include <cstdio>
@@ -23,6 +24,8 @@ void sync_program_dir()
 
 std::string records_file() { return program_file("开奖记录.Vrs"); }
 std::string records_backup_file() { return program_file("开奖记录.Vrs.bak"); }
+
+std::string records_key() { return read_setting(SettingKey::SiteRecordsKey); }
 
 std::string read_records_file() { return read_file(records_file()).value_or(std::string()); }
 

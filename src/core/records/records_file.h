@@ -12,6 +12,9 @@ namespace pikora {
 std::string records_file();        // program_file("开奖记录.Vrs")
 std::string records_backup_file(); // program_file("开奖记录.Vrs.bak")
 
+// RecordsKey: the setting 站点设置/开奖记录密钥, read afresh (GBK).
+std::string records_key();
+
 // The bytes of the records file; a missing or unreadable file reads as none.
 std::string read_records_file();
 DrawRecordSnapshot load_records_file(std::string_view key);

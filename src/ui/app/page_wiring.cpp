@@ -8,12 +8,12 @@
 #include "ui/board/board_page.h"
 #include "ui/common/picture_button.h"
 #include "ui/common/qt_text.h"
+#include "ui/records/draw_records_page.h"
 #include "ui/stats/stats_page.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 
 PageWiring::PageWiring(MainWindow& window)
@@ -24,7 +24,7 @@ PageWiring::PageWiring(MainWindow& window)
     stats_ = new StatsPage(links_, window.page(kPageStatistics));
     live_draw_ = create_live_draw_units(window.page(kPageLiveDraw));
     memo_ = new MemoPage(links_, window.page(kPageMemo));
-    records_ = create_records_units(window.page(kPageRecords));
+    records_ = new DrawRecordsPage(links_, window.page(kPageRecords));
     attributes_ = new AttributesPage(window.page(kPageAttributes));
     settings_ = new SettingsPage(links_, window.page(kPageSettings));
     help_ = new HelpPage(window.page(kPageHelp));
@@ -37,6 +37,7 @@ PageWiring::~PageWiring()
     delete help_;
     delete settings_;
     delete attributes_;
+    delete records_;
     delete memo_;
     delete stats_;
     delete board_;
@@ -56,6 +57,10 @@ void PageWiring::connect_pages()
         if (page == kPageHelp)
             help_->show_help();
     });
+    QObject::connect(&window_, &MainWindow::page_opened, records_, [this](int page) {
+        if (page == kPageRecords)
+            records_->open_draw_records_page();
+    });
 }
 
 void PageWiring::load_pages()
@@ -69,8 +74,7 @@ void PageWiring::apply_settings(const pikora::ProgramSettings& s)
 {
     window_.set_always_on_top(s.always_on_top);
     board_->place_bottom_row(s.zodiac_arrangement);
-    for (QTableWidget* grid : {records_.grid, records_.query_grid})
-        grid->setColumnCount(pikora::record_grid_columns(s.record_details));
+    records_->set_grid_columns(pikora::record_grid_columns(s.record_details));
     for (std::size_t i = 0; i < live_draw_.addresses.size(); ++i)
         live_draw_.addresses[i]->setText(qt_text(s.live_urls[i]));
 }
@@ -90,6 +94,7 @@ void PageWiring::hand_off_to_memo(int caller_k, const std::string& gbk_block)
 void PageWiring::show_on_board(const std::string& gbk_text) { board_->produce_text(gbk_text); }
 
 void PageWiring::run_statistics_on(const std::string& gbk_input) { stats_->run_statistics_on(gbk_input); }
+void PageWiring::clear_statistics_input() { stats_->clear_stat_input(); }
 
 void PageWiring::open_page(int page) { window_.open_page(page); }
 void PageWiring::press_page_button(int k) { window_.press_nav_button(k); }

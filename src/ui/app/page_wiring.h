@@ -12,10 +12,10 @@
 #include "core/app/settings.h"
 #include "ui/app/live_draw_units.h"
 #include "ui/app/page_links.h"
-#include "ui/records/records_units.h"
 
 class AttributesPage;
 class BoardPage;
+class DrawRecordsPage;
 class HelpPage;
 class MainWindow;
 class MemoPage;
@@ -47,10 +47,12 @@ public:
     AttributesPage* attributes() const { return attributes_; }
     SettingsPage* settings() const { return settings_; }
     HelpPage* help() const { return help_; }
+    DrawRecordsPage* records() const { return records_; }
 
     void hand_off_to_memo(int caller_k, const std::string& gbk_block) override;
     void show_on_board(const std::string& gbk_text) override;
     void run_statistics_on(const std::string& gbk_input) override;
+    void clear_statistics_input() override;
     void open_page(int page) override;
     void press_page_button(int k) override;
     void refresh_page_label() override;
@@ -74,7 +76,7 @@ private:
     StatsPage* stats_ = nullptr;
     LiveDrawUnits live_draw_;
     MemoPage* memo_ = nullptr;
-    RecordsUnits records_;
+    DrawRecordsPage* records_ = nullptr;
     AttributesPage* attributes_ = nullptr;
     SettingsPage* settings_ = nullptr;
     HelpPage* help_ = nullptr;

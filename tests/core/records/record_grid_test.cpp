@@ -144,7 +144,7 @@ TEST(GridData, CellsOutsideTheGridReadEmptyAndIgnoreWrites)
     pikora::set_grid_titles(grid);
     EXPECT_EQ(grid.cell(0, 1), g("年份/期数"));
     EXPECT_EQ(grid.cell(0, 8), "");
-    const auto& columns = pikora::record_grid_columns();
+    const auto& columns = pikora::record_grid_column_table();
     const int widths[19] = {60, 100, 100, 160, 160, 70, 60, 60, 60, 60, 60, 60, 60, 60, 60, 70, 70, 70, 70};
     for (int c = 0; c < 19; ++c)
         EXPECT_EQ(columns[std::size_t(c)].width, widths[c]) << c;

@@ -2,7 +2,10 @@
 // list, the backup made only while none exists, restores in one rename.
 #include "core/records/records_file.h"
 
+#include "core/common/encoding.h"
 #include "core/common/files.h"
+#include "core/common/ini_file.h"
+#include "core/common/settings_store.h"
 #include "support/synthetic_draws.h"
 #include "support/temp_dir_test.h"
 #include "support/write_fault.h"
@@ -100,6 +103,14 @@ TEST_F(RecordsFileTest, AFailedRestoreLeavesBothFiles)
     EXPECT_EQ(pikora::restore_records_backup(), pikora::RestoreResult::Failed);
     EXPECT_EQ(backup(), "backup");
     EXPECT_TRUE(fs::is_directory(pikora::records_file()));
+}
+
+TEST_F(RecordsFileTest, RecordsKeyFromTheSettingOrTheBuiltInOne)
+{
+    EXPECT_EQ(pikora::records_key(), pikora::default_records_key());
+    const std::string own = gbk::from_utf8("另一把开奖记录钥匙1234");
+    ASSERT_TRUE(pikora::ini::write(pikora::settings_file(), gbk::from_utf8("站点设置"), gbk::from_utf8("开奖记录密钥"), own));
+    EXPECT_EQ(pikora::records_key(), own);
 }
 
 TEST_F(RecordsFileTest, LoadDeciphersTheStoredList)
