@@ -1,7 +1,6 @@
 // The draw-records page through the real window against a local vendor
 // site: download, store, backup and restore, the grid and its style, the
 // query and its feed into the statistics.
-#include "core/app/program_variables.h"
 #include "core/common/encoding.h"
 #include "core/common/files.h"
 #include "core/common/settings_store.h"
@@ -319,7 +318,7 @@ private slots:
         QCOMPARE(rows(grid()), 5);
         QCOMPARE(text(grid(), 4, 0), std::string("4"));
         QCOMPARE(text(grid(), 2, 4), shown);
-        QCOMPARE(pikora::program_variables().DrawRecordLines->size(), 4u);
+        QCOMPARE(page()->draw_record_lines().size(), 4u);
 
         // A shorter list keeps the rows beyond it (and writes none: its keys are shown).
         serve(site, body_of(synthetic::lines(2)));
@@ -392,7 +391,7 @@ private slots:
         QCOMPARE(contents(pikora::records_file()), shown);
         QVERIFY(!pikora::file_exists(pikora::records_backup_file()));
         QCOMPARE(rows(grid()), 5);
-        QCOMPARE(pikora::program_variables().DrawRecordLines->size(), 4u);
+        QCOMPARE(page()->draw_record_lines().size(), 4u);
     }
 
     void texts_of_1307_and_1309_bytes_are_stored_whole()
@@ -424,7 +423,7 @@ private slots:
         QCOMPARE(contents(pikora::records_file()), shown);
         QVERIFY(!pikora::file_exists(pikora::records_backup_file()));
         QCOMPARE(rows(grid()), 5);
-        QCOMPARE(pikora::program_variables().DrawRecordLines->size(), 4u);
+        QCOMPARE(page()->draw_record_lines().size(), 4u);
     }
 
     void restore_consumes_the_backup()
