@@ -196,6 +196,11 @@ private slots:
             expect_notice("错误！找不到开奖记录，请更新数据。");
             QCOMPARE(rows(grid()), 1);
         }
+        // The tick of G时钟1 hides the notice and stops the clock.
+        clock()->start(1);
+        QTRY_VERIFY(notice()->isHidden());
+        QVERIFY(!clock()->isActive());
+        QCOMPARE(clock()->interval(), 0);
     }
 
     void the_first_visit_fills_the_grid_with_its_details()
