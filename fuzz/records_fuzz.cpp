@@ -3,6 +3,7 @@
 #include "core/records/draw_record.h"
 #include "core/records/record_grid.h"
 #include "core/records/record_query.h"
+#include "fuzz_input.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -59,19 +60,17 @@ void run(const pikora::DrawRecordLines& lines, std::string_view own_query)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
-    const std::string_view in(reinterpret_cast<const char*>(data), size);
-    // The first byte says how long the query text is; the rest is the list.
-    const std::size_t query_length = std::size_t(data[0] % 6);
-    const std::string_view own_query = in.substr(1, query_length);
-    const std::string_view body = in.substr(std::min(in.size(), 1 + query_length));
+    FuzzInput in(data, size);
+    // A query text of up to 6 bytes (every kind's length), then the list.
+    const std::string own_query = in.piece(6);
+    const std::string body = in.rest();
     const std::string& key = pikora::default_records_key();
 
     // As downloaded: through the checks and RC4.
     (void)pikora::check_download(body, key);
     run(*pikora::load_records(body, key), own_query);
     // As already deciphered, so that the fuzzer shapes the lines itself.
-    run(pikora::split_record_lines(body.substr(0, std::min(body.find('\0'), body.size()))), own_query);
+    run(pikora::split_record_lines(std::string_view(body).substr(0, std::min(body.find('\0'), body.size()))),
+        own_query);
     return 0;
 }
