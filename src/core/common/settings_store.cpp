@@ -37,6 +37,7 @@ constexpr SettingRow kRows[] = {
     {K::SiteDownloadPassword, "站点设置", "下载密码", "pikora@pikora.com", Kind::Fallback},
     {K::SiteUpdatePublicKey, "站点设置", "更新公钥", "947ff27181b24854cecfb76c49cd8ea2fc9bf0eccf9ae180b81915897584cf61",
      Kind::Fallback},
+    {K::SiteRecordsKey, "站点设置", "开奖记录密钥", "皮可拉助手开奖记录数据加密专用2020", Kind::Fallback},
 };
 
 // Row i is the key numbered i, and the last key has a row.
@@ -45,7 +46,7 @@ constexpr bool rows_follow_the_keys()
     for (std::size_t i = 0; i < std::size(kRows); ++i)
         if (static_cast<std::size_t>(kRows[i].key) != i)
             return false;
-    return static_cast<std::size_t>(K::SiteUpdatePublicKey) + 1 == std::size(kRows);
+    return static_cast<std::size_t>(K::SiteRecordsKey) + 1 == std::size(kRows);
 }
 static_assert(rows_follow_the_keys(), "one row per SettingKey, in enum order");
 

@@ -38,6 +38,7 @@ enum class SettingKey {
     SiteConnectivityUrl,  // 站点设置 / 联网测试网址: what the connectivity test fetches
     SiteDownloadPassword, // 站点设置 / 下载密码: the login of an update server that asks for one
     SiteUpdatePublicKey,  // 站点设置 / 更新公钥: the Ed25519 key (64 hex digits) a downloaded build is signed for
+    SiteRecordsKey,       // 站点设置 / 开奖记录密钥: the RC4 key of the records list
 };
 
 enum class SettingKind {

@@ -43,6 +43,8 @@ class StatisticsRun {
 public:
     // Gives the statistics input box this text and runs the statistics on it.
     virtual void run_statistics_on(const std::string& gbk_input) = 0;
+    // Empties the statistics input box without a run.
+    virtual void clear_statistics_input() = 0;
 
 protected:
     ~StatisticsRun() = default;

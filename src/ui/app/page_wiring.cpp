@@ -12,12 +12,12 @@
 #include "ui/common/qt_text.h"
 #include "ui/records/analysis_page.h"
 #include "ui/records/live_draw_page.h"
+#include "ui/records/draw_records_page.h"
 #include "ui/stats/stats_page.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 
 PageWiring::PageWiring(MainWindow& window)
@@ -29,7 +29,7 @@ PageWiring::PageWiring(MainWindow& window)
     analysis_ = new AnalysisPage(links_, window.page(kPageAnalysis));
     live_draw_ = new LiveDrawPage(links_, window.page(kPageLiveDraw));
     memo_ = new MemoPage(links_, window.page(kPageMemo));
-    records_ = create_records_units(window.page(kPageRecords));
+    records_ = new DrawRecordsPage(links_, window.page(kPageRecords));
     attributes_ = new AttributesPage(window.page(kPageAttributes));
     settings_ = new SettingsPage(links_, window.page(kPageSettings));
     help_ = new HelpPage(window.page(kPageHelp));
@@ -46,6 +46,7 @@ PageWiring::~PageWiring()
     delete help_;
     delete settings_;
     delete attributes_;
+    delete records_;
     delete memo_;
     delete live_draw_;
     delete analysis_;
@@ -75,6 +76,10 @@ void PageWiring::connect_pages()
         if (page == kPageLiveDraw)
             live_draw_->open_live_draw_page();
     });
+    QObject::connect(&window_, &MainWindow::page_opened, records_, [this](int page) {
+        if (page == kPageRecords)
+            records_->open_draw_records_page();
+    });
 }
 
 void PageWiring::load_pages()
@@ -90,8 +95,7 @@ void PageWiring::apply_settings(const pikora::ProgramSettings& s)
 {
     window_.set_always_on_top(s.always_on_top);
     board_->place_bottom_row(s.zodiac_arrangement);
-    for (QTableWidget* grid : {records_.grid, records_.query_grid})
-        grid->setColumnCount(pikora::record_grid_columns(s.record_details));
+    records_->set_grid_columns(pikora::record_grid_columns(s.record_details));
     live_draw_->set_live_urls(s.live_urls);
 }
 
@@ -110,6 +114,7 @@ void PageWiring::hand_off_to_memo(int caller_k, const std::string& gbk_block)
 void PageWiring::show_on_board(const std::string& gbk_text) { board_->produce_text(gbk_text); }
 
 void PageWiring::run_statistics_on(const std::string& gbk_input) { stats_->run_statistics_on(gbk_input); }
+void PageWiring::clear_statistics_input() { stats_->clear_stat_input(); }
 
 void PageWiring::open_page(int page) { window_.open_page(page); }
 void PageWiring::press_page_button(int k) { window_.press_nav_button(k); }

@@ -11,11 +11,11 @@
 
 #include "core/app/settings.h"
 #include "ui/app/page_links.h"
-#include "ui/records/records_units.h"
 
 class AnalysisPage;
 class AttributesPage;
 class BoardPage;
+class DrawRecordsPage;
 class HelpPage;
 class LiveDrawPage;
 class MainWindow;
@@ -54,10 +54,12 @@ public:
     SettingsPage* settings() const { return settings_; }
     HelpPage* help() const { return help_; }
     UpdatePage* update() const { return update_; }
+    DrawRecordsPage* records() const { return records_; }
 
     void hand_off_to_memo(int caller_k, const std::string& gbk_block) override;
     void show_on_board(const std::string& gbk_text) override;
     void run_statistics_on(const std::string& gbk_input) override;
+    void clear_statistics_input() override;
     void open_page(int page) override;
     void press_page_button(int k) override;
     void refresh_page_label() override;
@@ -86,7 +88,7 @@ private:
     AnalysisPage* analysis_ = nullptr;
     LiveDrawPage* live_draw_ = nullptr;
     MemoPage* memo_ = nullptr;
-    RecordsUnits records_;
+    DrawRecordsPage* records_ = nullptr;
     AttributesPage* attributes_ = nullptr;
     SettingsPage* settings_ = nullptr;
     HelpPage* help_ = nullptr;

@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -83,7 +83,7 @@ private slots:
         // ... while the window keeps its form state until the next start.
         QVERIFY(!window_->always_on_top());
         QCOMPARE(window_style(*window_), 0);
-        QCOMPARE(unit<QTableWidget>("G高级表格")->columnCount(), 8);
+        QCOMPARE(unit<QTableView>("G高级表格")->model()->columnCount(), 8);
 
         window_.reset();
         open_window();
@@ -112,8 +112,8 @@ private slots:
         QCOMPARE(unit<QWidget>("H49")->x(), 20);
         QVERIFY(ticked("F选择框_挑码结果只显示号码"));
         QVERIFY(ticked("F选择框_开奖记录显示详细项目"));
-        QCOMPARE(unit<QTableWidget>("G高级表格")->columnCount(), 19);
-        QCOMPARE(unit<QTableWidget>("G高级表格_查询")->columnCount(), 19);
+        QCOMPARE(unit<QTableView>("G高级表格")->model()->columnCount(), 19);
+        QCOMPARE(unit<QTableView>("G高级表格_查询")->model()->columnCount(), 19);
         QVERIFY(!ticked("F选择框_统计时过滤括号内容"));
         QCOMPARE(unit<QLineEdit>("B编辑框_开奖网址1")->text(), u("http://127.0.0.1/a"));
         QCOMPARE(unit<QLineEdit>("B编辑框_开奖网址2")->text(), QString());
@@ -136,8 +136,8 @@ private slots:
         QCOMPARE(unit<QWidget>("A按钮_复制剩余号码")->x(), 282);
         QCOMPARE(unit<QWidget>("A按钮_复位")->x(), 418);
         QCOMPARE(unit<QPushButton>("肖12")->x(), 482);
-        QCOMPARE(unit<QTableWidget>("G高级表格")->columnCount(), 8);
-        QCOMPARE(unit<QTableWidget>("G高级表格_查询")->columnCount(), 8);
+        QCOMPARE(unit<QTableView>("G高级表格")->model()->columnCount(), 8);
+        QCOMPARE(unit<QTableView>("G高级表格_查询")->model()->columnCount(), 8);
     }
 
     void empty_style_ticks_the_standard_box()
