@@ -31,7 +31,8 @@ private slots:
     void every_listed_unit_carries_its_text()
     {
         open_window();
-        for (const auto* list : {&pikora::home_tips(), &pikora::statistics_tips(), &pikora::settings_tips()})
+        for (const auto* list : {&pikora::home_tips(), &pikora::statistics_tips(), &pikora::settings_tips(),
+                                 &pikora::records_tips()})
             for (const pikora::BalloonTip& tip : *list) {
                 QWidget* w = by_gbk_name(tip.unit);
                 QVERIFY2(w, gbk::to_utf8(tip.unit).c_str());
@@ -39,10 +40,6 @@ private slots:
                 QVERIFY(Qt::mightBeRichText(w->toolTip()));
                 QVERIFY(w->accessibleDescription().isEmpty());
             }
-        // The records page's notes go on its units wherever they stand.
-        for (const pikora::BalloonTip& tip : pikora::records_tips())
-            if (QWidget* w = by_gbk_name(tip.unit))
-                QCOMPARE(QByteArray::fromStdString(gbk_text(w->toolTip())), QByteArray::fromStdString(tip.html));
         // Every box of the home page and every word button of the statistics page is listed.
         for (const pikora::CategoryGroup& group : pikora::category_table())
             for (const pikora::CategoryBox& b : group.boxes)
