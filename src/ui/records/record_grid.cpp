@@ -107,6 +107,28 @@ QVariant RecordGridModel::data(const QModelIndex& index, int role) const
     }
 }
 
+QVariant RecordGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || rows_.row_count() == 0 || section < 0 || section >= rows_.column_count())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+    case Qt::FontRole:
+    case Qt::TextAlignmentRole:
+        return data(index(0, section), role);
+    default:
+        return {};
+    }
+}
+
+void RecordGridModel::titles_changed(int first_row)
+{
+    if (first_row == 0 && rows_.row_count() > 0 && rows_.column_count() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, rows_.column_count() - 1);
+}
+
 void RecordGridModel::reset_grid()
 {
     beginResetModel();
@@ -156,8 +178,10 @@ void RecordGridModel::set_column_count(int columns)
 void RecordGridModel::set_cell_text(int row, int column, std::string gbk)
 {
     rows_.set_cell(row, column, std::move(gbk));
-    if (row < rows_.row_count() && column < rows_.column_count())
+    if (row < rows_.row_count() && column < rows_.column_count()) {
         emit dataChanged(index(row, column), index(row, column));
+        titles_changed(row);
+    }
 }
 
 void RecordGridModel::write_rows(const std::function<std::vector<int>(pikora::GridData&)>& write)
@@ -167,12 +191,14 @@ void RecordGridModel::write_rows(const std::function<std::vector<int>(pikora::Gr
         return;
     const auto [lo, hi] = std::minmax_element(written.begin(), written.end());
     emit dataChanged(index(*lo, 0), index(*hi, rows_.column_count() - 1));
+    titles_changed(*lo);
 }
 
 void RecordGridModel::all_changed()
 {
     if (rows_.row_count() > 0 && rows_.column_count() > 0)
         emit dataChanged(index(0, 0), index(rows_.row_count() - 1, rows_.column_count() - 1));
+    titles_changed(0);
 }
 
 void RecordGridModel::set_text_colour(QColor colour)
@@ -212,8 +238,19 @@ RecordGrid::RecordGrid(QWidget* parent) : QTableView(parent), model_(new RecordG
 {
     setModel(model_);
     setItemDelegate(new PictureDelegate(this));
-    horizontalHeader()->hide();
     verticalHeader()->hide();
+    horizontalHeader()->setHighlightSections(false);
+    // A reset of the model or of the header forgets hidden rows.
+    auto hide_titles = [this] {
+        if (model_->rowCount() > 0)
+            setRowHidden(0, true);
+    };
+    connect(model_, &QAbstractItemModel::modelReset, this, hide_titles);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [hide_titles](const QModelIndex&, int first, int) {
+        if (first == 0)
+            hide_titles();
+    });
+    hide_titles();
     // Every column exactly its width; rows of one height, so a fill never measures rows.
     horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -1,9 +1,10 @@
 // The records grids' control: a table model over plain row storage behind a
 // QTableView, with the operations the records page uses (reset, row count,
 // add a row, cells, colours, font size, alignment, widths, the picture
-// column, the current cell, row stripes). Row 0 is the title row; the view's
-// own headers are hidden. Text colour, font size and alignment apply to the
-// whole grid, the only range the page ever gives them.
+// column, the current cell, row stripes). Row 0 is the title row: the view
+// shows it as its column header, so the titles stay in sight while the
+// records scroll, and keeps it out of the body. Text colour, font size and
+// alignment apply to the whole grid, the only range the page ever gives them.
 #pragma once
 
 #include "core/records/record_grid.h"
@@ -30,6 +31,8 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The title row's cells, for the view's column header.
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     const pikora::GridData& rows() const { return rows_; }
 
@@ -54,6 +57,7 @@ public:
 
 private:
     void all_changed();
+    void titles_changed(int first_row);
 
     pikora::GridData rows_;
     QColor text_colour_;
