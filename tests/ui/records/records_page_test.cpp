@@ -223,6 +223,11 @@ private slots:
         for (int c = 0; c < 19; ++c)
             QCOMPARE(v->columnWidth(c), widths[c]);
         QVERIFY(!v->horizontalHeader()->stretchLastSection());
+        // The title row stands as the column header, in sight however far the records scroll.
+        QVERIFY(v->horizontalHeader()->isVisible());
+        QVERIFY(v->isRowHidden(0));
+        for (int c : {0, 18})
+            QCOMPARE(v->model()->headerData(c, Qt::Horizontal).toString(), v->model()->index(0, c).data().toString());
 
         // Special number 49 with 45 07 12 33 01 28 and 狗.
         QCOMPARE(text(v, 1, 0), std::string("1"));
