@@ -15,17 +15,6 @@ std::string num(int n) { return std::to_string(n); }
 
 const std::string kEol = "\r\n";
 
-std::string number_list(const std::vector<int>& numbers)
-{
-    std::string out;
-    for (int n : numbers) {
-        if (!out.empty())
-            out += ' ';
-        out += gbk::two_digits(n);
-    }
-    return out;
-}
-
 std::vector<int> range(int from, int to)
 {
     std::vector<int> v;
@@ -77,14 +66,14 @@ std::vector<std::string> counted_lines(const std::vector<std::pair<std::string, 
     std::size_t width = 0;
     for (const auto& [label, numbers] : rows)
         if (!label.empty())
-            width = std::max(width, member_line(label, number_list(numbers)).size());
+            width = std::max(width, member_line(label, member_list(numbers)).size());
     std::vector<std::string> out;
     for (const auto& [label, numbers] : rows) {
         if (label.empty()) {
             out.emplace_back();
             continue;
         }
-        std::string line = member_line(label, number_list(numbers));
+        std::string line = member_line(label, member_list(numbers));
         line.append(width - line.size() + 2, ' ');
         out.push_back(line + "(" + num(int(numbers.size())) + G("码)"));
     }
@@ -103,7 +92,7 @@ std::vector<std::string> plain_lines(std::initializer_list<const char*> words)
 {
     std::vector<std::string> out;
     for (const char* w : words)
-        out.push_back(member_line(G(w), number_list(members_of(G(w)))));
+        out.push_back(member_line(G(w), member_list(members_of(G(w)))));
     return out;
 }
 
@@ -114,20 +103,20 @@ std::string build()
     Section tail{G("尾数类"), {}};
     for (int d = 0; d <= 9; ++d) {
         const std::string w = num(d) + G("尾");
-        tail.lines.push_back(member_line(w, number_list(members_of(w))));
+        tail.lines.push_back(member_line(w, member_list(members_of(w))));
     }
     sections.push_back(tail);
 
     Section sum_tail{G("合尾类"), {}};
     for (int d = 0; d <= 9; ++d) {
         const std::string w = num(d) + G("合尾");
-        sum_tail.lines.push_back(member_line(w, number_list(members_of(w))));
+        sum_tail.lines.push_back(member_line(w, member_list(members_of(w))));
     }
     sections.push_back(sum_tail);
 
     Section sum{G("合数类"), {}};
     for (int k = 1; k <= 13; ++k)
-        sum.lines.push_back(member_line(gbk::two_digits(k) + G("合"), number_list(members_of(num(k) + G("合")))));
+        sum.lines.push_back(member_line(gbk::two_digits(k) + G("合"), member_list(members_of(num(k) + G("合")))));
     sections.push_back(sum);
 
     Section element{G("五行类"), {G(" 号码（每年一变）："), ""}};
@@ -138,7 +127,7 @@ std::string build()
             for (int n = 1; n <= 49; ++n)
                 if (element_in_year(n, year) == G(e))
                     numbers.push_back(n);
-            element.lines.push_back(member_line(G(e), number_list(numbers)));
+            element.lines.push_back(member_line(G(e), member_list(numbers)));
         }
         element.lines.emplace_back();
     }
@@ -149,7 +138,7 @@ std::string build()
 
     Section zodiac{G("生肖类"), {G(" 生肖（01、02、03……肖。固定不变）：")}};
     for (int slot = 1; slot <= 12; ++slot)
-        zodiac.lines.push_back(member_line(gbk::two_digits(slot) + G("肖"), number_list(members_of(slot_animal(slot)))));
+        zodiac.lines.push_back(member_line(gbk::two_digits(slot) + G("肖"), member_list(members_of(slot_animal(slot)))));
     for (auto [a, b] : {std::pair{"天肖", "地肖"}, {"前肖", "后肖"}, {"家畜", "野兽"}, {"阴肖", "阳肖"},
                         {"吉肖", "凶肖"}, {"单笔画生肖", "双笔画生肖"}}) {
         zodiac.lines.emplace_back();
@@ -164,7 +153,7 @@ std::string build()
     const char* doors[] = {"（一门）", "（二门）", "（三门）", "（四门）", "（五门）"};
     for (int d = 0; d <= 4; ++d) {
         const std::string w = num(d) + G("头");
-        head.lines.push_back(member_line(w + G(doors[d]), number_list(members_of(w))));
+        head.lines.push_back(member_line(w + G(doors[d]), member_list(members_of(w))));
     }
     sections.push_back(head);
 

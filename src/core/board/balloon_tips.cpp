@@ -90,24 +90,13 @@ std::string fill(const char* pattern, const std::string& item)
     return G(out);
 }
 
-std::string numbers_text(const std::vector<int>& numbers)
-{
-    std::string out;
-    for (int n : numbers) {
-        if (!out.empty())
-            out += ' ';
-        out += gbk::two_digits(n);
-    }
-    return out;
-}
-
 std::string body_of(const Family& f, const std::string& word)
 {
     std::string body;
     switch (f.body) {
     case Body::Numbers: {
         const std::vector<int>& members = members_ref(word);
-        body = (f.leading_blank ? " " : "") + numbers_text(members);
+        body = (f.leading_blank ? " " : "") + member_list(members);
         const std::size_t blanks =
             f.width ? (body.size() < std::size_t(f.width) ? f.width - body.size() : 0) : std::size_t(f.gap);
         body += std::string(blanks, ' ') + "(" + std::to_string(members.size()) + G("码)");
@@ -125,7 +114,7 @@ std::string body_of(const Family& f, const std::string& word)
         break;
     }
     case Body::SlotNumbers:
-        body = " " + numbers_text(members_ref(word)) + " ";
+        body = " " + member_list(members_ref(word)) + " ";
         break;
     }
     return body + G(f.suffix);

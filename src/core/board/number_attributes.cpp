@@ -214,6 +214,18 @@ const std::vector<int>& members_ref(std::string_view word)
 
 std::vector<int> members_of(std::string_view word) { return members_ref(word); }
 
+std::string member_list(const std::vector<int>& numbers)
+{
+    std::string out;
+    for (int n : numbers) {
+        if (!out.empty())
+            out += ' ';
+        out += char('0' + n / 10);
+        out += char('0' + n % 10);
+    }
+    return out;
+}
+
 std::vector<int> slots_of(std::string_view word)
 {
     const auto& m = tables().slots;

@@ -30,6 +30,8 @@ const NumberRecord& attributes_of(int number);
 std::vector<int> members_of(std::string_view word);
 // The same list without a copy, for hot loops; lives for the whole run.
 const std::vector<int>& members_ref(std::string_view word);
+// A member list as it is written: two-digit numbers joined by single blanks.
+std::string member_list(const std::vector<int>& numbers);
 // Slots of a zodiac-aligned word in ascending order; empty otherwise.
 std::vector<int> slots_of(std::string_view word);
 int slot_of(int number);
