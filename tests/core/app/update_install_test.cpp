@@ -5,10 +5,10 @@
 #include "core/common/files.h"
 #include "core/common/settings_store.h"
 
+#include "support/signing_keys.h"
 #include "support/temp_dir_test.h"
 
 #include <gtest/gtest.h>
-#include <sodium.h>
 
 #include <filesystem>
 #include <functional>
@@ -21,40 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using pikora::UpdateInstallResult;
-
-struct KeyPair {
-    std::string public_key; // 32 bytes
-    std::string secret_key; // 64 bytes
-};
-
-KeyPair make_key_pair()
-{
-    EXPECT_GE(sodium_init(), 0);
-    KeyPair k{std::string(crypto_sign_PUBLICKEYBYTES, '\0'), std::string(crypto_sign_SECRETKEYBYTES, '\0')};
-    crypto_sign_keypair(reinterpret_cast<unsigned char*>(k.public_key.data()),
-                        reinterpret_cast<unsigned char*>(k.secret_key.data()));
-    return k;
-}
-
-std::string sign(const std::string& data, const KeyPair& k)
-{
-    std::string sig(crypto_sign_BYTES, '\0');
-    crypto_sign_detached(reinterpret_cast<unsigned char*>(sig.data()), nullptr,
-                         reinterpret_cast<const unsigned char*>(data.data()), data.size(),
-                         reinterpret_cast<const unsigned char*>(k.secret_key.data()));
-    return sig;
-}
-
-std::string hex(const std::string& bytes)
-{
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out.push_back(digits[c >> 4]);
-        out.push_back(digits[c & 15]);
-    }
-    return out;
-}
 
 // The real file system and start, with single steps made to fail and the
 // started children collected.
@@ -101,7 +67,7 @@ public:
     void SetUp() override
     {
         TempDirTest::SetUp();
-        key_ = make_key_pair();
+        key_ = SigningKeys::make();
         program_ = pikora::read_file(PIKORA_UPDATE_TEST_PROGRAM).value();
         old_program_ = program_;
         new_program_ = program_ + "\nbuild 20200201";
@@ -126,7 +92,7 @@ public:
 
     pikora::UpdateInstall install() const
     {
-        return {dir_.string(), own_, "20200201", announced_, hex(key_.public_key)};
+        return {dir_.string(), own_, "20200201", announced_, key_.public_key_hex()};
     }
 
     std::map<std::string, std::string> contents() const
@@ -154,7 +120,7 @@ public:
         EXPECT_FALSE(fs::exists(path("update_started.mark")));
     }
 
-    KeyPair key_;
+    SigningKeys key_;
     std::string program_, old_program_, new_program_, own_;
     std::optional<std::uint64_t> announced_;
     TestSystem system_;
@@ -162,7 +128,7 @@ public:
 
 TEST_F(UpdateInstallTest, ASignedCompleteFileReplacesTheRunningProgramAndStarts)
 {
-    download(new_program_, sign(new_program_, key_));
+    download(new_program_, key_.sign(new_program_));
     write(path("Pikorax.exe.bak"), "a backup of an earlier build");
 
     ASSERT_EQ(pikora::install_downloaded_update(install(), system_), UpdateInstallResult::Started);
@@ -179,7 +145,7 @@ TEST_F(UpdateInstallTest, ASignedCompleteFileReplacesTheRunningProgramAndStarts)
 TEST_F(UpdateInstallTest, ASignedFileOfAnEarlierRunInstallsWithoutAnAnnouncedSize)
 {
     write(tmp(), new_program_);
-    write(sig(), sign(new_program_, key_));
+    write(sig(), key_.sign(new_program_));
     ASSERT_EQ(pikora::install_downloaded_update(install(), system_), UpdateInstallResult::Started);
     EXPECT_TRUE(system_.wait_started());
     EXPECT_EQ(pikora::read_file(installed()), new_program_);
@@ -221,18 +187,18 @@ INSTANTIATE_TEST_SUITE_P(
                   [](T& t, In& in) {
                       std::string bytes = t.new_program_;
                       bytes[bytes.size() / 2] ^= 1;
-                      t.download(bytes, sign(t.new_program_, t.key_));
+                      t.download(bytes, t.key_.sign(t.new_program_));
                       in.announced_total = t.announced_;
                   }},
         Rejection{"truncated, signed as the vendor's whole file",
                   [](T& t, In& in) {
-                      t.download(t.new_program_.substr(0, 4096), sign(t.new_program_, t.key_));
+                      t.download(t.new_program_.substr(0, 4096), t.key_.sign(t.new_program_));
                       in.announced_total = t.announced_;
                   }},
         Rejection{"shorter than announced, though its own bytes are signed",
                   [](T& t, In& in) {
                       std::string part = t.new_program_.substr(0, 4096);
-                      t.download(part, sign(part, t.key_));
+                      t.download(part, t.key_.sign(part));
                       in.announced_total = t.announced_;
                   }},
         Rejection{"unsigned",
@@ -243,41 +209,41 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         Rejection{"signature of the wrong length",
                   [](T& t, In& in) {
-                      t.download(t.new_program_, sign(t.new_program_, t.key_).substr(0, 63));
+                      t.download(t.new_program_, t.key_.sign(t.new_program_).substr(0, 63));
                       in.announced_total = t.announced_;
                   }},
         Rejection{"signed with another key",
                   [](T& t, In& in) {
-                      t.download(t.new_program_, sign(t.new_program_, make_key_pair()));
+                      t.download(t.new_program_, SigningKeys::make().sign(t.new_program_));
                       in.announced_total = t.announced_;
                   }},
         Rejection{"checked against another key",
                   [](T& t, In& in) {
-                      t.download(t.new_program_, sign(t.new_program_, t.key_));
+                      t.download(t.new_program_, t.key_.sign(t.new_program_));
                       in.announced_total = t.announced_;
-                      in.public_key_hex = hex(make_key_pair().public_key);
+                      in.public_key_hex = SigningKeys::make().public_key_hex();
                   }},
         Rejection{"no key",
                   [](T& t, In& in) {
-                      t.download(t.new_program_, sign(t.new_program_, t.key_));
+                      t.download(t.new_program_, t.key_.sign(t.new_program_));
                       in.announced_total = t.announced_;
                       in.public_key_hex.clear();
                   }},
         Rejection{"a key of 63 hex digits",
                   [](T& t, In& in) {
-                      t.download(t.new_program_, sign(t.new_program_, t.key_));
+                      t.download(t.new_program_, t.key_.sign(t.new_program_));
                       in.announced_total = t.announced_;
                       in.public_key_hex.pop_back();
                   }},
         Rejection{"a key that is no hex",
                   [](T& t, In& in) {
-                      t.download(t.new_program_, sign(t.new_program_, t.key_));
+                      t.download(t.new_program_, t.key_.sign(t.new_program_));
                       in.announced_total = t.announced_;
                       in.public_key_hex[10] = 'g';
                   }},
         Rejection{"no version to name the file by",
                   [](T& t, In& in) {
-                      t.download(t.new_program_, sign(t.new_program_, t.key_));
+                      t.download(t.new_program_, t.key_.sign(t.new_program_));
                       in.announced_total = t.announced_;
                       in.latest_version = "../x/../";
                   }},
@@ -297,7 +263,7 @@ class UpdateStepFailureTest : public UpdateInstallTest, public ::testing::WithPa
 
 TEST_P(UpdateStepFailureTest, LeavesTheOldProgramInPlaceAndStartsNothing)
 {
-    download(new_program_, sign(new_program_, key_));
+    download(new_program_, key_.sign(new_program_));
     GetParam().arrange(*this, system_);
     auto before = contents();
     EXPECT_EQ(pikora::install_downloaded_update(install(), system_), GetParam().result);
@@ -348,7 +314,7 @@ TEST_F(UpdateInstallTest, AFileThatCannotBeStartedIsPutBack)
     // Signed, complete, but no program: the real start fails.
     std::string junk = "not a program";
     write(tmp(), junk);
-    write(sig(), sign(junk, key_));
+    write(sig(), key_.sign(junk));
     announced_ = junk.size();
     EXPECT_EQ(pikora::install_downloaded_update(install(), system_), UpdateInstallResult::NotInstalled);
     expect_old_program_untouched();

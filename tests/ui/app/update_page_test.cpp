@@ -5,6 +5,7 @@
 #include "core/common/files.h"
 #include "core/common/ini_file.h"
 #include "core/common/settings_store.h"
+#include "support/signing_keys.h"
 #include "support/vendor_site.h"
 #include "support/window_test.h"
 #include "ui/app/main_window.h"
@@ -19,8 +20,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-
-#include <sodium.h>
 
 #include <filesystem>
 #include <memory>
@@ -37,35 +36,17 @@ const char* const kManifest = "/soft/pkwinup.txt";
 const char* const kProgram = "/down/Pikorax.exe";
 const char* const kNewName = "Pikora2020 build 20200126.exe";
 
-std::string hex(const std::string& bytes)
-{
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out.push_back(digits[c >> 4]);
-        out.push_back(digits[c & 15]);
-    }
-    return out;
-}
-
 } // namespace
 
 class UpdatePageTest : public WindowTest {
     Q_OBJECT
 
     std::unique_ptr<VendorSite> site_;
-    std::string public_key_, secret_key_;
+    SigningKeys keys_;
     std::string old_program_, new_program_;
 
     std::string path(const char* name) const { return fixture_->path(name); }
-    std::string sign(const std::string& data) const
-    {
-        std::string sig(crypto_sign_BYTES, '\0');
-        crypto_sign_detached(reinterpret_cast<unsigned char*>(sig.data()), nullptr,
-                             reinterpret_cast<const unsigned char*>(data.data()), data.size(),
-                             reinterpret_cast<const unsigned char*>(secret_key_.data()));
-        return sig;
-    }
+    std::string sign(const std::string& data) const { return keys_.sign(data); }
     void set_site(bool online)
     {
         const std::string ini = pikora::settings_file(), section = gbk::from_utf8("站点设置");
@@ -73,7 +54,7 @@ class UpdatePageTest : public WindowTest {
         QVERIFY(pikora::ini::write(ini, section, gbk::from_utf8("联网测试网址"),
                                    online ? site_->base() + "/" : VendorSite::closed_address()));
         QVERIFY(pikora::ini::write(ini, section, gbk::from_utf8("网址"), site_->base()));
-        QVERIFY(pikora::ini::write(ini, section, gbk::from_utf8("更新公钥"), hex(public_key_)));
+        QVERIFY(pikora::ini::write(ini, section, gbk::from_utf8("更新公钥"), keys_.public_key_hex()));
     }
     // Opens the window and lets AA时钟 fire; true when the check has ended.
     bool run_check()
@@ -113,11 +94,7 @@ private slots:
     void initTestCase()
     {
         UpdatePage::set_fetch_timeout_ms(300);
-        QVERIFY(sodium_init() >= 0);
-        public_key_.assign(crypto_sign_PUBLICKEYBYTES, '\0');
-        secret_key_.assign(crypto_sign_SECRETKEYBYTES, '\0');
-        crypto_sign_keypair(reinterpret_cast<unsigned char*>(public_key_.data()),
-                            reinterpret_cast<unsigned char*>(secret_key_.data()));
+        keys_ = SigningKeys::make();
         old_program_ = pikora::read_file(PIKORA_UPDATE_TEST_PROGRAM).value();
         // The same stand-in, grown so that its download takes many pieces.
         new_program_ = old_program_ + std::string(256 * 1024, '\n');
