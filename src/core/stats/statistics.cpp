@@ -610,7 +610,7 @@ std::string stat_category(const CategoryPlan& plan, const CategoryCounts& c)
 
 } // namespace
 
-StatSectionText stat_sections(std::string_view input_gbk, bool strip_brackets)
+StatSectionText stat_sections_by_passes(std::string_view input_gbk, bool strip_brackets)
 {
     const auto& plans = category_plans();
     std::vector<CategoryCounts> counts(plans.size());

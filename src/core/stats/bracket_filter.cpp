@@ -1,0 +1,390 @@
+#include "core/stats/bracket_filter.h"
+
+#include "core/common/encoding.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+namespace pikora {
+namespace {
+
+using Deleted = std::map<std::uint32_t, std::uint32_t>; // start -> end
+
+// The pass loop of one pair over a text of which `deleted` is already gone,
+// without rescanning the text for every cut.
+//
+// The closes split the text into pieces. A pass cuts from the first open of
+// the first piece to its close, and an occurrence of that cut elsewhere is
+// always a piece's tail from one of its opens, with the piece's close, and
+// with as many opens as the cut has. So every piece is filed under each of
+// its tails that starts at an open, by the number of opens in the tail and
+// the tail's hash, and a pass looks only at the pieces filed under the cut.
+// Deleting a piece's tail with its close merges what is left of it into the
+// next piece, whose tails from its own opens stay as they were; only the
+// opens that came with the merge add tails. Whole characters are deleted, so
+// the others keep their boundaries and positions stay those of the text.
+class PairCutter {
+public:
+    PairCutter(std::string_view text, Deleted& deleted, std::uint32_t close_length, std::vector<std::uint32_t> opens,
+               std::vector<std::uint32_t> closes)
+        : text_(text), deleted_(deleted), lc_(close_length), opens_(std::move(opens)), closes_(std::move(closes))
+    {
+    }
+
+    void run()
+    {
+        if (opens_.empty() || closes_.empty() || opens_.front() > closes_.front())
+            return;
+        start();
+        std::size_t oi = 0, ci = 0;
+        std::uint32_t pass = 0;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> matches; // close index, start
+        std::vector<std::uint32_t> survivors;
+        std::string cut;
+        for (;;) {
+            while (oi < opens_.size() && !open_alive_[oi])
+                ++oi;
+            ci = next_alive_close(ci);
+            if (oi == opens_.size() || ci == closes_.size())
+                break;
+            std::uint32_t a = opens_[oi], b = closes_[ci];
+            if (b < a)
+                break;
+            ++pass;
+            alive_bytes(a, b + lc_, cut);
+            // The first piece is filed under its whole tail from its first open.
+            const std::uint64_t key = file_key(depth_[ci], tail_hash_[ci]);
+            matches.clear();
+            matches.emplace_back(std::uint32_t(ci), a);
+            stamp_[ci] = pass;
+            survivors.clear();
+            std::vector<std::uint32_t> candidates = std::move(files_[key]);
+            for (std::uint32_t j : candidates) {
+                if (!close_alive_[j] || stamp_[j] == pass)
+                    continue;
+                stamp_[j] = pass;
+                std::uint32_t from = 0;
+                if (ends_with_cut(j, cut, from))
+                    matches.emplace_back(j, from);
+                else
+                    survivors.push_back(j); // another tail with the same hash
+            }
+            files_[key] = std::move(survivors);
+            survivors = std::move(candidates); // keep the buffer
+            for (auto [j, from] : matches)
+                delete_range(from, closes_[j] + lc_, j);
+            for (auto [j, from] : matches) {
+                std::uint32_t k = next_alive_close(j);
+                if (k < closes_.size())
+                    file_new_tails(k);
+            }
+        }
+    }
+
+private:
+    static constexpr std::uint64_t kBase = 0x100000001b3ULL;
+
+    static std::uint64_t file_key(std::uint32_t depth, std::uint64_t hash)
+    {
+        return hash ^ (std::uint64_t(depth) * 0x9E3779B97F4A7C15ULL);
+    }
+
+    void start()
+    {
+        const std::size_t nc = closes_.size(), no = opens_.size();
+        close_alive_.assign(nc, 1);
+        next_close_.resize(nc + 1);
+        prev_close_.resize(nc + 1);
+        for (std::size_t j = 0; j <= nc; ++j)
+            next_close_[j] = prev_close_[j] = std::uint32_t(j);
+        open_alive_.assign(no, 1);
+        prev_open_.resize(no + 1);
+        for (std::size_t i = 0; i <= no; ++i)
+            prev_open_[i] = std::uint32_t(i);
+        stamp_.assign(nc, 0);
+        depth_.assign(nc, 0);
+        tail_hash_.assign(nc, 0);
+        tail_pow_.assign(nc, 1);
+        walked_.resize(nc);
+        for (std::size_t j = 0; j < nc; ++j) {
+            // Every tail ends with the close.
+            for (std::uint32_t q = closes_[j] + lc_; q > closes_[j]; --q)
+                add_byte(std::uint32_t(j), text_[q - 1]);
+            walked_[j] = closes_[j];
+            file_new_tails(std::uint32_t(j));
+        }
+    }
+
+    void add_byte(std::uint32_t j, char c)
+    {
+        tail_hash_[j] += (std::uint64_t(static_cast<unsigned char>(c)) + 1) * tail_pow_[j];
+        tail_pow_[j] *= kBase;
+    }
+
+    // Union-find walks: the first alive close at or after j, the last alive
+    // close at or before j (1-based, 0 for none), the last alive open at or
+    // before i (1-based, 0 for none).
+    static std::uint32_t find(std::vector<std::uint32_t>& parent, std::uint32_t x)
+    {
+        std::uint32_t r = x;
+        while (parent[r] != r)
+            r = parent[r];
+        while (parent[x] != r) {
+            std::uint32_t next = parent[x];
+            parent[x] = r;
+            x = next;
+        }
+        return r;
+    }
+    std::uint32_t next_alive_close(std::size_t j) { return find(next_close_, std::uint32_t(j)); }
+    std::uint32_t prev_alive_close_1(std::size_t j1) { return find(prev_close_, std::uint32_t(j1)); }
+    std::uint32_t prev_alive_open_1(std::size_t i1) { return find(prev_open_, std::uint32_t(i1)); }
+
+    // File the tails of close k from the opens before what it has walked,
+    // back to the close before it.
+    void file_new_tails(std::uint32_t k)
+    {
+        const std::uint32_t pc = prev_alive_close_1(k); // 1-based index of the close before
+        const std::uint32_t piece_start = pc ? closes_[pc - 1] + lc_ : 0;
+        for (;;) {
+            std::size_t below =
+                std::size_t(std::lower_bound(opens_.begin(), opens_.end(), walked_[k]) - opens_.begin());
+            std::uint32_t o1 = prev_alive_open_1(below); // opens before walked_[k]
+            if (o1 == 0 || opens_[o1 - 1] < piece_start)
+                return;
+            const std::uint32_t o = opens_[o1 - 1];
+            walk_back(k, o);
+            ++depth_[k];
+            files_[file_key(depth_[k], tail_hash_[k])].push_back(k);
+        }
+    }
+
+    // Hash the alive bytes from `to` up to what close k has walked.
+    void walk_back(std::uint32_t k, std::uint32_t to)
+    {
+        std::uint32_t p = walked_[k];
+        while (p > to) {
+            auto [s, e] = alive_run_before(p);
+            std::uint32_t from = std::max(s, to);
+            for (std::uint32_t q = e; q > from; --q)
+                add_byte(k, text_[q - 1]);
+            p = from;
+        }
+        walked_[k] = to;
+    }
+
+    // The alive run [s, e) that ends at or before p, with e as large as possible.
+    std::pair<std::uint32_t, std::uint32_t> alive_run_before(std::uint32_t p) const
+    {
+        while (p > 0) {
+            auto it = deleted_.upper_bound(p - 1);
+            if (it == deleted_.begin())
+                return {0, p};
+            --it;
+            if (it->second > p - 1) {
+                p = it->first;
+                continue;
+            }
+            return {it->second, p};
+        }
+        return {0, 0};
+    }
+
+    // The alive bytes from a to e (a alive).
+    template <typename Sink>
+    void for_alive_bytes(std::uint32_t a, std::uint32_t e, Sink&& sink) const
+    {
+        std::uint32_t p = a;
+        auto it = deleted_.upper_bound(p);
+        while (p < e) {
+            std::uint32_t stop = (it == deleted_.end()) ? e : std::min(e, it->first);
+            sink(p, stop);
+            if (it == deleted_.end() || it->first >= e)
+                break;
+            p = it->second;
+            ++it;
+        }
+    }
+
+    void alive_bytes(std::uint32_t a, std::uint32_t e, std::string& out) const
+    {
+        out.clear();
+        for_alive_bytes(a, e, [&](std::uint32_t s, std::uint32_t t) { out.append(text_.substr(s, t - s)); });
+    }
+
+    // Does the piece of close j end with `cut`? Sets `from` to where it begins.
+    bool ends_with_cut(std::uint32_t j, const std::string& cut, std::uint32_t& from) const
+    {
+        std::uint32_t p = closes_[j] + lc_;
+        std::size_t remaining = cut.size();
+        while (remaining > 0) {
+            auto [s, e] = alive_run_before(p);
+            if (e == 0)
+                return false;
+            std::size_t k = std::min<std::size_t>(remaining, e - s);
+            if (text_.substr(e - k, k) != std::string_view(cut).substr(remaining - k, k))
+                return false;
+            remaining -= k;
+            p = std::uint32_t(e - k);
+        }
+        from = p;
+        return std::binary_search(opens_.begin(), opens_.end(), p);
+    }
+
+    // Delete [start, end), which ends with close j.
+    void delete_range(std::uint32_t start, std::uint32_t end, std::uint32_t j)
+    {
+        for_alive_bytes(start, end, [&](std::uint32_t s, std::uint32_t t) {
+            auto i = std::size_t(std::lower_bound(opens_.begin(), opens_.end(), s) - opens_.begin());
+            for (; i < opens_.size() && opens_[i] < t; ++i) {
+                open_alive_[i] = 0;
+                prev_open_[i + 1] = std::uint32_t(i);
+            }
+        });
+        close_alive_[j] = 0;
+        next_close_[j] = j + 1;
+        prev_close_[j + 1] = j;
+
+        std::uint32_t ns = start, ne = end;
+        auto it = deleted_.lower_bound(start);
+        if (it != deleted_.begin()) {
+            auto pr = std::prev(it);
+            if (pr->second >= start) {
+                ns = pr->first;
+                ne = std::max(ne, pr->second);
+                deleted_.erase(pr);
+            }
+        }
+        while (it != deleted_.end() && it->first <= ne) {
+            ne = std::max(ne, it->second);
+            it = deleted_.erase(it);
+        }
+        deleted_.emplace(ns, ne);
+    }
+
+    std::string_view text_;
+    Deleted& deleted_;
+    std::uint32_t lc_;
+    std::vector<std::uint32_t> opens_, closes_;
+    std::vector<std::uint8_t> close_alive_, open_alive_;
+    std::vector<std::uint32_t> next_close_, prev_close_, prev_open_;
+    std::vector<std::uint32_t> stamp_;     // last pass that looked at a close
+    std::vector<std::uint32_t> depth_;     // opens filed for a close
+    std::vector<std::uint64_t> tail_hash_; // hash of its tail back to walked_
+    std::vector<std::uint64_t> tail_pow_;
+    std::vector<std::uint32_t> walked_;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> files_;
+};
+
+// Drops the positions inside a deleted range.
+void keep_alive(std::vector<std::uint32_t>& positions, const Deleted& deleted)
+{
+    if (deleted.empty())
+        return;
+    std::size_t w = 0;
+    auto it = deleted.begin();
+    for (std::uint32_t pos : positions) {
+        while (it != deleted.end() && it->second <= pos)
+            ++it;
+        if (it != deleted.end() && it->first <= pos)
+            continue;
+        positions[w++] = pos;
+    }
+    positions.resize(w);
+}
+
+CutRanges ranges_of(const Deleted& deleted) { return CutRanges(deleted.begin(), deleted.end()); }
+
+} // namespace
+
+const std::array<std::pair<std::string, std::string>, kBracketPairCount>& bracket_pair_texts()
+{
+    static const std::array<std::pair<std::string, std::string>, kBracketPairCount> pairs = [] {
+        const char* utf8[kBracketPairCount][2] = {
+            {"【", "】"}, {"（", "）"}, {"〔", "〕"}, {"(", ")"}, {"[", "]"}, {"{", "}"}, {"<", ">"},
+            {"《", "》"}, {"〖", "〗"}, {"〈", "〉"}, {"［", "］"}, {"｛", "｝"}, {"「", "」"}, {"『", "』"},
+        };
+        std::array<std::pair<std::string, std::string>, kBracketPairCount> out;
+        for (std::size_t i = 0; i < kBracketPairCount; ++i)
+            out[i] = {gbk::from_utf8(utf8[i][0]), gbk::from_utf8(utf8[i][1])};
+        return out;
+    }();
+    return pairs;
+}
+
+AllBracketPositions find_brackets(std::string_view text)
+{
+    // Character code -> pair * 2 + (close ? 1 : 0) + 1.
+    static const std::vector<std::uint8_t> kind = [] {
+        std::vector<std::uint8_t> k(65536, 0);
+        auto code_of = [](const std::string& c) {
+            return c.size() == 1 ? unsigned(static_cast<unsigned char>(c[0]))
+                                 : unsigned(static_cast<unsigned char>(c[0])) << 8 | static_cast<unsigned char>(c[1]);
+        };
+        const auto& pairs = bracket_pair_texts();
+        for (std::size_t p = 0; p < pairs.size(); ++p) {
+            k[code_of(pairs[p].first)] = std::uint8_t(p * 2 + 1);
+            k[code_of(pairs[p].second)] = std::uint8_t(p * 2 + 2);
+        }
+        return k;
+    }();
+    AllBracketPositions out;
+    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        unsigned code = t[i];
+        std::size_t w = 1;
+        if (code >= 0x80 && i + 1 < n) {
+            code = code << 8 | t[i + 1];
+            w = 2;
+        }
+        if (std::uint8_t k = kind[code]) {
+            BracketPositions& bp = out[std::size_t((k - 1) / 2)];
+            ((k - 1) % 2 ? bp.closes : bp.opens).push_back(std::uint32_t(i));
+        }
+        i += w;
+    }
+    return out;
+}
+
+CutRanges bracket_cuts(std::string_view text, AllBracketPositions positions)
+{
+    Deleted deleted;
+    for (std::size_t p = 0; p < kBracketPairCount; ++p) {
+        BracketPositions& bp = positions[p];
+        keep_alive(bp.opens, deleted);
+        keep_alive(bp.closes, deleted);
+        if (bp.opens.empty() || bp.closes.empty() || bp.opens.front() > bp.closes.front())
+            continue;
+        PairCutter(text, deleted, std::uint32_t(bracket_pair_texts()[p].second.size()), std::move(bp.opens),
+                   std::move(bp.closes))
+            .run();
+    }
+    return ranges_of(deleted);
+}
+
+CutRanges bracket_pair_cuts(std::string_view text, BracketPositions positions, std::uint32_t close_length)
+{
+    Deleted deleted;
+    PairCutter(text, deleted, close_length, std::move(positions.opens), std::move(positions.closes)).run();
+    return ranges_of(deleted);
+}
+
+std::string without_ranges(std::string_view text, const CutRanges& ranges)
+{
+    std::string out;
+    std::size_t kept = text.size();
+    for (auto [s, e] : ranges)
+        kept -= e - s;
+    out.reserve(kept);
+    std::size_t r = 0;
+    for (auto [s, e] : ranges) {
+        out.append(text.substr(r, s - r));
+        r = e;
+    }
+    out.append(text.substr(r));
+    return out;
+}
+
+} // namespace pikora
