@@ -1,0 +1,98 @@
+// The statistics page's own path around the engine: the input box's text to
+// GBK, and the report into the result box, on the real widgets.
+//
+// What it must show on a machine of our size: for 10 MB of realistic draw
+// text, the conversion of the box's text to GBK and the report into its box
+// together add <= 20 ms to a run. BM_DocumentRead is Qt's own share, reading
+// the text out of the document, told apart because no page code shortens it.
+#include "stat_text_generator.h"
+
+#include "core/common/encoding.h"
+#include "core/stats/statistics.h"
+#include "ui/common/box_text.h"
+#include "ui/common/edit_box.h"
+#include "ui/common/qt_text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QPlainTextEdit> box_with(std::size_t megabytes)
+{
+    auto box = std::make_unique<QPlainTextEdit>();
+    box->setPlainText(qt_text(stat_text::realistic_draw_text(megabytes << 20, 1 + unsigned(megabytes))));
+    return box;
+}
+
+// The whole read of the input box: the document's text, then to GBK.
+void BM_InputBoxToGbk(benchmark::State& state)
+{
+    const std::size_t mb = std::size_t(state.range(0));
+    auto box = box_with(mb);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = edit_box_text(box.get());
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations() * bytes));
+}
+
+// Only the conversion of the text already read.
+void BM_BoxTextToGbk(benchmark::State& state)
+{
+    const std::size_t mb = std::size_t(state.range(0));
+    auto box = box_with(mb);
+    const QString raw = box->document()->toRawText();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = gbk_crlf_text(raw);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations() * bytes));
+}
+
+void BM_DocumentRead(benchmark::State& state)
+{
+    const std::size_t mb = std::size_t(state.range(0));
+    auto box = box_with(mb);
+    for (auto _ : state) {
+        QString raw = box->document()->toRawText();
+        benchmark::DoNotOptimize(raw.data());
+    }
+}
+
+void BM_ReportIntoBox(benchmark::State& state)
+{
+    const std::size_t mb = std::size_t(state.range(0));
+    const std::string report =
+        pikora::run_statistics(stat_text::realistic_draw_text(mb << 20, 1 + unsigned(mb)), true);
+    QPlainTextEdit box;
+    for (auto _ : state)
+        set_edit_box_text(&box, report);
+    state.counters["report_bytes"] = double(report.size());
+}
+
+BENCHMARK(BM_InputBoxToGbk)->ArgName("MB")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoxTextToGbk)->ArgName("MB")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentRead)->ArgName("MB")->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportIntoBox)->ArgName("MB")->Arg(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
