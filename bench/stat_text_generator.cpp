@@ -4,7 +4,10 @@
 #include "core/common/encoding.h"
 #include "core/common/gbk_text.h"
 #include "core/stats/category_words.h"
+#include "core/stats/simplify_table.h"
 #include "core/stats/working_text.h"
+
+#include <array>
 
 #include <cstdio>
 #include <random>
@@ -157,6 +160,35 @@ std::string open_notes_text(std::size_t bytes, std::size_t notes, unsigned seed)
             ++made;
             next_note += every;
         }
+    }
+    return out;
+}
+
+std::string traditional_draw_text(std::size_t bytes, unsigned seed)
+{
+    // One traditional form per simplified character, the first in code order.
+    static const std::array<std::uint16_t, 65536> traditional = [] {
+        std::array<std::uint16_t, 65536> t{};
+        for (std::size_t k = 0; k < pikora::kSimplifyPairCount; ++k) {
+            const pikora::SimplifyPair& p = pikora::kSimplifyPairs[k];
+            if (!t[p.to])
+                t[p.to] = p.from;
+        }
+        return t;
+    }();
+    std::string out = realistic_draw_text(bytes, seed);
+    for (std::size_t i = 0; i < out.size();) {
+        unsigned char c = static_cast<unsigned char>(out[i]);
+        if (c < 0x80 || i + 1 >= out.size()) {
+            ++i;
+            continue;
+        }
+        unsigned code = unsigned(c) << 8 | static_cast<unsigned char>(out[i + 1]);
+        if (std::uint16_t from = traditional[code]) {
+            out[i] = char(from >> 8);
+            out[i + 1] = char(from & 0xFF);
+        }
+        i += 2;
     }
     return out;
 }

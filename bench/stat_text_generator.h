@@ -18,4 +18,8 @@ std::string bracket_heavy_text(std::size_t bytes, std::size_t distinct_runs, uns
 // around a shared inner note: 【第2020001期【注】 and so on.
 std::string open_notes_text(std::size_t bytes, std::size_t notes, unsigned seed);
 
+// The realistic text with every character that has a traditional form
+// written in it (龍 for 龙, 單 for 单, 紅 for 红 ...).
+std::string traditional_draw_text(std::size_t bytes, unsigned seed);
+
 } // namespace stat_text

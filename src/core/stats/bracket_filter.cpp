@@ -4,12 +4,91 @@
 
 #include <algorithm>
 #include <map>
-#include <unordered_map>
 
 namespace pikora {
 namespace {
 
 using Deleted = std::map<std::uint32_t, std::uint32_t>; // start -> end
+
+// Closes filed under 64-bit keys: one list per key, in one flat pool.
+class Files {
+public:
+    void add(std::uint64_t key, std::uint32_t close)
+    {
+        std::uint32_t& head = slot(key);
+        nodes_.push_back({close, head});
+        head = std::uint32_t(nodes_.size() - 1);
+    }
+    // Hands the list of `key` to `visit(close)`; the closes it returns true
+    // for stay filed.
+    template <typename Visit>
+    void take(std::uint64_t key, Visit&& visit)
+    {
+        std::uint32_t& head = slot(key);
+        std::uint32_t n = head, kept = kNone;
+        head = kNone;
+        while (n != kNone) {
+            const std::uint32_t next = nodes_[n].next;
+            if (visit(nodes_[n].close)) {
+                nodes_[n].next = kept;
+                kept = n;
+            }
+            n = next;
+        }
+        // `visit` may have filed under this key meanwhile.
+        std::uint32_t& again = slot(key);
+        while (kept != kNone) {
+            const std::uint32_t next = nodes_[kept].next;
+            nodes_[kept].next = again;
+            again = kept;
+            kept = next;
+        }
+    }
+
+private:
+    static constexpr std::uint32_t kNone = ~std::uint32_t(0);
+    struct Node {
+        std::uint32_t close, next;
+    };
+
+    std::uint32_t& slot(std::uint64_t key)
+    {
+        if ((used_ + 1) * 4 > keys_.size() * 3)
+            grow();
+        key |= 1; // 0 marks a free slot; the low bit is given up
+        std::size_t mask = keys_.size() - 1, i = std::size_t(key * 0x9E3779B97F4A7C15ULL >> 20) & mask;
+        while (keys_[i] && keys_[i] != key)
+            i = (i + 1) & mask;
+        if (!keys_[i]) {
+            keys_[i] = key;
+            heads_[i] = kNone;
+            ++used_;
+        }
+        return heads_[i];
+    }
+
+    void grow()
+    {
+        std::vector<std::uint64_t> keys(std::max<std::size_t>(64, keys_.size() * 2), 0);
+        std::vector<std::uint32_t> heads(keys.size(), kNone);
+        const std::size_t mask = keys.size() - 1;
+        for (std::size_t k = 0; k < keys_.size(); ++k)
+            if (keys_[k]) {
+                std::size_t i = std::size_t(keys_[k] * 0x9E3779B97F4A7C15ULL >> 20) & mask;
+                while (keys[i])
+                    i = (i + 1) & mask;
+                keys[i] = keys_[k];
+                heads[i] = heads_[k];
+            }
+        keys_.swap(keys);
+        heads_.swap(heads);
+    }
+
+    std::vector<std::uint64_t> keys_;
+    std::vector<std::uint32_t> heads_;
+    std::vector<Node> nodes_;
+    std::size_t used_ = 0;
+};
 
 // The pass loop of one pair over a text of which `deleted` is already gone,
 // without rescanning the text for every cut.
@@ -40,7 +119,6 @@ public:
         std::size_t oi = 0, ci = 0;
         std::uint32_t pass = 0;
         std::vector<std::pair<std::uint32_t, std::uint32_t>> matches; // close index, start
-        std::vector<std::uint32_t> survivors;
         std::string cut;
         for (;;) {
             while (oi < opens_.size() && !open_alive_[oi])
@@ -58,20 +136,17 @@ public:
             matches.clear();
             matches.emplace_back(std::uint32_t(ci), a);
             stamp_[ci] = pass;
-            survivors.clear();
-            std::vector<std::uint32_t> candidates = std::move(files_[key]);
-            for (std::uint32_t j : candidates) {
+            files_.take(key, [&](std::uint32_t j) {
                 if (!close_alive_[j] || stamp_[j] == pass)
-                    continue;
+                    return false;
                 stamp_[j] = pass;
                 std::uint32_t from = 0;
-                if (ends_with_cut(j, cut, from))
+                if (ends_with_cut(j, cut, from)) {
                     matches.emplace_back(j, from);
-                else
-                    survivors.push_back(j); // another tail with the same hash
-            }
-            files_[key] = std::move(survivors);
-            survivors = std::move(candidates); // keep the buffer
+                    return false;
+                }
+                return true; // another tail with the same hash
+            });
             for (auto [j, from] : matches)
                 delete_range(from, closes_[j] + lc_, j);
             for (auto [j, from] : matches) {
@@ -107,10 +182,21 @@ private:
         tail_hash_.assign(nc, 0);
         tail_pow_.assign(nc, 1);
         walked_.resize(nc);
+        below_.resize(nc);
+        for (std::size_t j = 0, o = 0; j < nc; ++j) {
+            while (o < no && opens_[o] < closes_[j])
+                ++o;
+            below_[j] = std::uint32_t(o);
+        }
+        // Every tail ends with the close, whose bytes are those of the first.
+        std::uint64_t close_hash = 0, close_pow = 1;
+        for (std::uint32_t q = closes_[0] + lc_; q > closes_[0]; --q) {
+            close_hash += (std::uint64_t(static_cast<unsigned char>(text_[q - 1])) + 1) * close_pow;
+            close_pow *= kBase;
+        }
         for (std::size_t j = 0; j < nc; ++j) {
-            // Every tail ends with the close.
-            for (std::uint32_t q = closes_[j] + lc_; q > closes_[j]; --q)
-                add_byte(std::uint32_t(j), text_[q - 1]);
+            tail_hash_[j] = close_hash;
+            tail_pow_[j] = close_pow;
             walked_[j] = closes_[j];
             file_new_tails(std::uint32_t(j));
         }
@@ -148,15 +234,14 @@ private:
         const std::uint32_t pc = prev_alive_close_1(k); // 1-based index of the close before
         const std::uint32_t piece_start = pc ? closes_[pc - 1] + lc_ : 0;
         for (;;) {
-            std::size_t below =
-                std::size_t(std::lower_bound(opens_.begin(), opens_.end(), walked_[k]) - opens_.begin());
-            std::uint32_t o1 = prev_alive_open_1(below); // opens before walked_[k]
+            std::uint32_t o1 = prev_alive_open_1(below_[k]); // opens before walked_[k]
             if (o1 == 0 || opens_[o1 - 1] < piece_start)
                 return;
             const std::uint32_t o = opens_[o1 - 1];
             walk_back(k, o);
+            below_[k] = o1 - 1;
             ++depth_[k];
-            files_[file_key(depth_[k], tail_hash_[k])].push_back(k);
+            files_.add(file_key(depth_[k], tail_hash_[k]), k);
         }
     }
 
@@ -274,7 +359,8 @@ private:
     std::vector<std::uint64_t> tail_hash_; // hash of its tail back to walked_
     std::vector<std::uint64_t> tail_pow_;
     std::vector<std::uint32_t> walked_;
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> files_;
+    std::vector<std::uint32_t> below_; // opens before what a close has walked
+    Files files_;
 };
 
 // Drops the positions inside a deleted range.
@@ -348,6 +434,44 @@ AllBracketPositions find_brackets(std::string_view text)
     return out;
 }
 
+// When every close has exactly one open since the close before it, each
+// pass cuts one whole bracketed run and deletes its copies, which are whole
+// runs too, and takes nothing from the others: in the end every run is gone.
+bool each_close_has_one_open(const BracketPositions& bp)
+{
+    std::size_t o = 0;
+    for (std::uint32_t c : bp.closes) {
+        if (o == bp.opens.size() || bp.opens[o] > c)
+            return false;
+        ++o;
+        if (o < bp.opens.size() && bp.opens[o] < c)
+            return false;
+    }
+    return true;
+}
+
+void delete_whole_runs(const BracketPositions& bp, std::uint32_t close_length, Deleted& deleted)
+{
+    auto hint = deleted.begin();
+    for (std::size_t k = 0; k < bp.closes.size(); ++k) {
+        std::uint32_t s = bp.opens[k], e = bp.closes[k] + close_length;
+        // Runs of one pair are disjoint, so only the ranges of earlier pairs
+        // inside or next to this one merge with it.
+        hint = deleted.lower_bound(s);
+        if (hint != deleted.begin() && std::prev(hint)->second >= s) {
+            --hint;
+            s = hint->first;
+            e = std::max(e, hint->second);
+            hint = deleted.erase(hint);
+        }
+        while (hint != deleted.end() && hint->first <= e) {
+            e = std::max(e, hint->second);
+            hint = deleted.erase(hint);
+        }
+        hint = deleted.emplace_hint(hint, s, e);
+    }
+}
+
 CutRanges bracket_cuts(std::string_view text, AllBracketPositions positions)
 {
     Deleted deleted;
@@ -357,6 +481,10 @@ CutRanges bracket_cuts(std::string_view text, AllBracketPositions positions)
         keep_alive(bp.closes, deleted);
         if (bp.opens.empty() || bp.closes.empty() || bp.opens.front() > bp.closes.front())
             continue;
+        if (each_close_has_one_open(bp)) {
+            delete_whole_runs(bp, std::uint32_t(bracket_pair_texts()[p].second.size()), deleted);
+            continue;
+        }
         PairCutter(text, deleted, std::uint32_t(bracket_pair_texts()[p].second.size()), std::move(bp.opens),
                    std::move(bp.closes))
             .run();
