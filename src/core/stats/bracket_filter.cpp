@@ -3,6 +3,7 @@
 #include "core/common/encoding.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 
 namespace pikora {
@@ -363,23 +364,6 @@ private:
     Files files_;
 };
 
-// Drops the positions inside a deleted range.
-void keep_alive(std::vector<std::uint32_t>& positions, const Deleted& deleted)
-{
-    if (deleted.empty())
-        return;
-    std::size_t w = 0;
-    auto it = deleted.begin();
-    for (std::uint32_t pos : positions) {
-        while (it != deleted.end() && it->second <= pos)
-            ++it;
-        if (it != deleted.end() && it->first <= pos)
-            continue;
-        positions[w++] = pos;
-    }
-    positions.resize(w);
-}
-
 CutRanges ranges_of(const Deleted& deleted) { return CutRanges(deleted.begin(), deleted.end()); }
 
 } // namespace
@@ -434,62 +418,297 @@ AllBracketPositions find_brackets(std::string_view text)
     return out;
 }
 
-// When every close has exactly one open since the close before it, each
-// pass cuts one whole bracketed run and deletes its copies, which are whole
-// runs too, and takes nothing from the others: in the end every run is gone.
-bool each_close_has_one_open(const BracketPositions& bp)
+// Drops the positions inside a range.
+void keep_alive(std::vector<std::uint32_t>& positions, const CutRanges& deleted)
 {
-    std::size_t o = 0;
-    for (std::uint32_t c : bp.closes) {
-        if (o == bp.opens.size() || bp.opens[o] > c)
-            return false;
-        ++o;
-        if (o < bp.opens.size() && bp.opens[o] < c)
-            return false;
+    if (deleted.empty())
+        return;
+    std::size_t w = 0;
+    auto it = deleted.begin();
+    for (std::uint32_t pos : positions) {
+        while (it != deleted.end() && it->second <= pos)
+            ++it;
+        if (it != deleted.end() && it->first <= pos)
+            continue;
+        positions[w++] = pos;
     }
-    return true;
+    positions.resize(w);
 }
 
-void delete_whole_runs(const BracketPositions& bp, std::uint32_t close_length, Deleted& deleted)
+// Both sets of ranges in one, touching ranges joined.
+CutRanges joined(const CutRanges& a, const CutRanges& b)
 {
-    auto hint = deleted.begin();
-    for (std::size_t k = 0; k < bp.closes.size(); ++k) {
-        std::uint32_t s = bp.opens[k], e = bp.closes[k] + close_length;
-        // Runs of one pair are disjoint, so only the ranges of earlier pairs
-        // inside or next to this one merge with it.
-        hint = deleted.lower_bound(s);
-        if (hint != deleted.begin() && std::prev(hint)->second >= s) {
-            --hint;
-            s = hint->first;
-            e = std::max(e, hint->second);
-            hint = deleted.erase(hint);
-        }
-        while (hint != deleted.end() && hint->first <= e) {
-            e = std::max(e, hint->second);
-            hint = deleted.erase(hint);
-        }
-        hint = deleted.emplace_hint(hint, s, e);
+    CutRanges out;
+    out.reserve(a.size() + b.size());
+    std::size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        const auto& r = (j == b.size() || (i < a.size() && a[i].first < b[j].first)) ? a[i++] : b[j++];
+        if (!out.empty() && r.first <= out.back().second)
+            out.back().second = std::max(out.back().second, r.second);
+        else
+            out.push_back(r);
     }
+    return out;
 }
+
+// Open addressing from 64-bit keys (any but 0) to 32-bit values.
+class KeyTable {
+public:
+    explicit KeyTable(std::size_t expected)
+        : keys_(std::bit_ceil(expected + expected / 4 + 2), 0), values_(keys_.size(), 0)
+    {
+    }
+    // The value of `key`, inserting `value` when it has none.
+    std::uint32_t get_or_add(std::uint64_t key, std::uint32_t value)
+    {
+        const std::size_t i = slot(key);
+        if (!keys_[i]) {
+            keys_[i] = key;
+            values_[i] = value;
+        }
+        return values_[i];
+    }
+    const std::uint32_t* find(std::uint64_t key) const
+    {
+        const std::size_t i = slot(key);
+        return keys_[i] ? &values_[i] : nullptr;
+    }
+
+private:
+    std::size_t slot(std::uint64_t key) const
+    {
+        const std::size_t mask = keys_.size() - 1;
+        std::size_t i = std::size_t((key * 0x9E3779B97F4A7C15ULL) >> 17) & mask;
+        while (keys_[i] && keys_[i] != key)
+            i = (i + 1) & mask;
+        return i;
+    }
+    std::vector<std::uint64_t> keys_;
+    std::vector<std::uint32_t> values_;
+};
+
+// One pair's pass loop when no cut can take part of a bracketed run.
+//
+// Let a piece be the text up to a close from the close before it, and its
+// run the piece from its first open to the close. While every copy of a cut
+// is a whole run, each pass cuts the first run left and deletes its copies;
+// what is left of a piece holds no open, so the runs never change. The loop
+// ends at the first piece without an open: the runs before it are cut, and
+// after it only the copies of their cuts go. That holds when no tail of a
+// run from one of its later opens equals a cut. Tails are told apart by
+// their number of opens and length first, and by a hash only where those
+// agree with a cut's; when a tail may equal a cut (or a copy only seems to)
+// the general loop runs instead.
+class WholeRuns {
+public:
+    WholeRuns(std::string_view text, const CutRanges& deleted, const BracketPositions& bp, std::uint32_t lc)
+        : text_(text), deleted_(deleted), bp_(bp), lc_(lc)
+    {
+    }
+
+    // False when the general loop must run.
+    bool cut(CutRanges& out)
+    {
+        const std::size_t nc = bp_.closes.size();
+        std::size_t stop = nc; // the first piece without an open
+        bool simple = true;     // one open in each piece
+        for (Piece p(bp_); p.j < nc; p.next()) {
+            if (p.opens() == 0 && stop == nc)
+                stop = p.j;
+            simple = simple && p.opens() == 1;
+        }
+        out.reserve(nc);
+        if (simple) {
+            for (std::size_t j = 0; j < nc; ++j)
+                out.emplace_back(bp_.opens[j], bp_.closes[j] + lc_);
+            return true;
+        }
+        deleted_before_.assign(1, 0);
+        for (auto [a, e] : deleted_)
+            deleted_before_.push_back(deleted_before_.back() + (e - a));
+
+        // The cuts by their shape; a shape is looked at closer only where
+        // another tail has it too.
+        KeyTable shapes(stop);
+        std::vector<std::uint8_t> probed;
+        for (Piece p(bp_); p.j < stop; p.next())
+            if (shapes.get_or_add(shape(p, p.opens()), std::uint32_t(probed.size())) == probed.size())
+                probed.push_back(0);
+        bool any = false;
+        for (Piece p(bp_); p.j < nc; p.next())
+            for_other_tails(p, stop, [&](std::size_t d) {
+                if (const std::uint32_t* g = shapes.find(shape(p, d)))
+                    any = probed[*g] = 1;
+            });
+        if (any) {
+            std::size_t closer = 0;
+            for (Piece p(bp_); p.j < stop; p.next())
+                closer += probed[*shapes.find(shape(p, p.opens()))];
+            KeyTable cuts(closer);
+            for (Piece p(bp_); p.j < stop; p.next())
+                if (probed[*shapes.find(shape(p, p.opens()))])
+                    cuts.get_or_add(tail_key(p, p.opens()), std::uint32_t(p.j));
+            // Many long tails of one shape would be hashed again and again:
+            // the general loop does better there.
+            const std::size_t budget = 4 * text_.size() + (1 << 20);
+            for (Piece p(bp_); p.j < nc; p.next()) {
+                bool general = false, copy = false;
+                for_other_tails(p, stop, [&](std::size_t d) {
+                    if (general || !shapes.find(shape(p, d)))
+                        return;
+                    const std::uint32_t* k = hashed_ <= budget ? cuts.find(tail_key(p, d)) : nullptr;
+                    if (hashed_ > budget || (k && d < p.opens()))
+                        general = true;
+                    else if (k)
+                        copy = true;
+                    if (copy && run_bytes(p.j, p.first) != run_bytes(*k, first_open(*k)))
+                        general = true;
+                });
+                if (general)
+                    return false;
+                if (p.j < stop || copy)
+                    out.emplace_back(bp_.opens[p.first], bp_.closes[p.j] + lc_);
+            }
+            return true;
+        }
+        for (Piece p(bp_); p.j < stop; p.next())
+            out.emplace_back(bp_.opens[p.first], bp_.closes[p.j] + lc_);
+        return true;
+    }
+
+private:
+    static constexpr std::uint64_t kBase = 0x100000001b3ULL;
+
+    // The pieces in order: close j and its opens [first, end).
+    struct Piece {
+        const BracketPositions& bp;
+        std::size_t j = 0;
+        std::uint32_t first = 0, end = 0;
+        explicit Piece(const BracketPositions& b) : bp(b) { settle(); }
+        void settle()
+        {
+            first = end;
+            if (j < bp.closes.size())
+                while (end < bp.opens.size() && bp.opens[end] < bp.closes[j])
+                    ++end;
+        }
+        void next()
+        {
+            ++j;
+            settle();
+        }
+        std::size_t opens() const { return end - first; }
+    };
+
+    std::uint32_t first_open(std::size_t j) const
+    {
+        const std::uint32_t from = j ? bp_.closes[j - 1] + 1 : 0;
+        return std::uint32_t(std::lower_bound(bp_.opens.begin(), bp_.opens.end(), from) - bp_.opens.begin());
+    }
+
+    // Every tail of the piece that is not a cut: its tails from its later
+    // opens, and its whole run after the first piece without an open.
+    template <typename Visit>
+    static void for_other_tails(const Piece& p, std::size_t stop, Visit&& visit)
+    {
+        const std::size_t m = p.opens();
+        for (std::size_t d = 1; d < m; ++d)
+            visit(d);
+        if (p.j > stop && m > 0)
+            visit(m);
+    }
+
+    std::uint32_t alive_length(std::uint32_t a, std::uint32_t e) const
+    {
+        auto before = [&](std::uint32_t x) {
+            auto it = std::upper_bound(deleted_.begin(), deleted_.end(), x,
+                                       [](std::uint32_t v, const std::pair<std::uint32_t, std::uint32_t>& r) {
+                                           return v < r.second;
+                                       });
+            return deleted_before_[std::size_t(it - deleted_.begin())];
+        };
+        return e - a - (before(e) - before(a));
+    }
+
+    // The tail of the piece's run from its d-th open counted from the close.
+    std::uint32_t tail_start(const Piece& p, std::size_t d) const { return bp_.opens[p.end - d]; }
+    std::uint32_t tail_end(const Piece& p) const { return bp_.closes[p.j] + lc_; }
+
+    std::uint64_t shape(const Piece& p, std::size_t d) const
+    {
+        return (std::uint64_t(d) << 32 | alive_length(tail_start(p, d), tail_end(p))) | (1ULL << 63);
+    }
+
+    // The alive stretches of [a, e), in order.
+    void alive(std::uint32_t a, std::uint32_t e)
+    {
+        stretches_.clear();
+        auto it = std::upper_bound(deleted_.begin(), deleted_.end(), a,
+                                   [](std::uint32_t v, const std::pair<std::uint32_t, std::uint32_t>& r) {
+                                       return v < r.second;
+                                   });
+        std::uint32_t p = a;
+        while (p < e) {
+            if (it == deleted_.end() || it->first >= e) {
+                stretches_.emplace_back(p, e);
+                break;
+            }
+            if (it->first > p)
+                stretches_.emplace_back(p, it->first);
+            p = std::max(p, it->second);
+            ++it;
+        }
+    }
+
+    std::uint64_t tail_key(const Piece& p, std::size_t d)
+    {
+        alive(tail_start(p, d), tail_end(p));
+        hashed_ += tail_end(p) - tail_start(p, d);
+        std::uint64_t h = shape(p, d) * 0x9E3779B97F4A7C15ULL;
+        for (auto [a, e] : stretches_)
+            for (std::uint32_t q = a; q < e; ++q)
+                h = (h + static_cast<unsigned char>(text_[q]) + 1) * kBase;
+        return h | 1;
+    }
+
+    std::string run_bytes(std::size_t j, std::uint32_t first)
+    {
+        alive(bp_.opens[first], bp_.closes[j] + lc_);
+        std::string out;
+        for (auto [a, e] : stretches_)
+            out.append(text_.substr(a, e - a));
+        return out;
+    }
+
+    std::string_view text_;
+    const CutRanges& deleted_;
+    const BracketPositions& bp_;
+    std::uint32_t lc_;
+    std::vector<std::uint32_t> deleted_before_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> stretches_;
+    std::size_t hashed_ = 0; // bytes, against a budget
+};
 
 CutRanges bracket_cuts(std::string_view text, AllBracketPositions positions)
 {
-    Deleted deleted;
+    CutRanges deleted;
     for (std::size_t p = 0; p < kBracketPairCount; ++p) {
         BracketPositions& bp = positions[p];
         keep_alive(bp.opens, deleted);
         keep_alive(bp.closes, deleted);
         if (bp.opens.empty() || bp.closes.empty() || bp.opens.front() > bp.closes.front())
             continue;
-        if (each_close_has_one_open(bp)) {
-            delete_whole_runs(bp, std::uint32_t(bracket_pair_texts()[p].second.size()), deleted);
+        const std::uint32_t lc = std::uint32_t(bracket_pair_texts()[p].second.size());
+        CutRanges runs;
+        if (WholeRuns(text, deleted, bp, lc).cut(runs)) {
+            deleted = deleted.empty() ? std::move(runs) : joined(deleted, runs);
             continue;
         }
-        PairCutter(text, deleted, std::uint32_t(bracket_pair_texts()[p].second.size()), std::move(bp.opens),
-                   std::move(bp.closes))
-            .run();
+        Deleted all(deleted.begin(), deleted.end());
+        PairCutter(text, all, lc, std::move(bp.opens), std::move(bp.closes)).run();
+        deleted = ranges_of(all);
     }
-    return ranges_of(deleted);
+    return deleted;
 }
 
 CutRanges bracket_pair_cuts(std::string_view text, BracketPositions positions, std::uint32_t close_length)

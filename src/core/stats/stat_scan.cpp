@@ -657,6 +657,11 @@ private:
             any |= !bp.opens.empty() && !bp.closes.empty();
         if (!any)
             return;
+        for (BracketPositions& bp : brackets_) {
+            bp.opens.shrink_to_fit();
+            bp.closes.shrink_to_fit();
+        }
+        runs_before_open_.shrink_to_fit();
         const CutRanges cuts = bracket_cuts(text_, std::move(brackets_));
         for (auto [a, b] : cuts) {
             cut_bytes_ += b - a;

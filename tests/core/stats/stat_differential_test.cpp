@@ -4,6 +4,7 @@
 
 #include "core/common/encoding.h"
 #include "core/common/gbk_text.h"
+#include "core/stats/bracket_filter.h"
 #include "core/stats/category_words.h"
 #include "core/stats/statistics.h"
 #include "core/stats/working_text.h"
@@ -157,6 +158,8 @@ void expect_filter_agrees(const std::string& text)
         stat_reference::strip_bracket_pair(want, p.first, p.second);
     pikora::strip_bracket_pairs(got);
     ASSERT_EQ(got, want) << "text: " << gbk::to_utf8(text);
+    const std::string cut = pikora::without_ranges(text, pikora::bracket_cuts(text, pikora::find_brackets(text)));
+    ASSERT_EQ(cut, want) << "text: " << gbk::to_utf8(text);
 }
 
 TEST(StatDifferential, BracketFilterOnRandomTexts)
@@ -187,6 +190,9 @@ TEST(StatDifferential, BracketPassesWithFewCharacters)
         stat_reference::strip_bracket_pair(want, open, close);
         pikora::strip_bracket_pair(got, open, close);
         ASSERT_EQ(got, want) << "text: " << gbk::to_utf8(text);
+        // Only one pair's brackets stand in it, so all 14 pairs cut the same.
+        ASSERT_EQ(pikora::without_ranges(text, pikora::bracket_cuts(text, pikora::find_brackets(text))), want)
+            << "text: " << gbk::to_utf8(text);
     }
 }
 
