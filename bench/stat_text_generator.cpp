@@ -5,7 +5,7 @@
 #include "core/common/gbk_text.h"
 #include "core/stats/category_words.h"
 #include "core/stats/simplify_table.h"
-#include "core/stats/working_text.h"
+#include "core/stats/bracket_filter.h"
 
 #include <array>
 

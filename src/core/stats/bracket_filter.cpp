@@ -1,6 +1,7 @@
 #include "core/stats/bracket_filter.h"
 
 #include "core/common/encoding.h"
+#include "core/common/gbk_text.h"
 
 #include <algorithm>
 #include <bit>
@@ -368,7 +369,7 @@ CutRanges ranges_of(const Deleted& deleted) { return CutRanges(deleted.begin(), 
 
 } // namespace
 
-const std::array<std::pair<std::string, std::string>, kBracketPairCount>& bracket_pair_texts()
+const std::array<std::pair<std::string, std::string>, kBracketPairCount>& bracket_pairs()
 {
     static const std::array<std::pair<std::string, std::string>, kBracketPairCount> pairs = [] {
         const char* utf8[kBracketPairCount][2] = {
@@ -392,7 +393,7 @@ AllBracketPositions find_brackets(std::string_view text)
             return c.size() == 1 ? unsigned(static_cast<unsigned char>(c[0]))
                                  : unsigned(static_cast<unsigned char>(c[0])) << 8 | static_cast<unsigned char>(c[1]);
         };
-        const auto& pairs = bracket_pair_texts();
+        const auto& pairs = bracket_pairs();
         for (std::size_t p = 0; p < pairs.size(); ++p) {
             k[code_of(pairs[p].first)] = std::uint8_t(p * 2 + 1);
             k[code_of(pairs[p].second)] = std::uint8_t(p * 2 + 2);
@@ -537,8 +538,10 @@ public:
         bool any = false;
         for (Piece p(bp_); p.j < nc; p.next())
             for_other_tails(p, stop, [&](std::size_t d) {
-                if (const std::uint32_t* g = shapes.find(shape(p, d)))
-                    any = probed[*g] = 1;
+                if (const std::uint32_t* g = shapes.find(shape(p, d))) {
+                    probed[*g] = 1;
+                    any = true;
+                }
             });
         if (any) {
             std::size_t closer = 0;
@@ -698,7 +701,7 @@ CutRanges bracket_cuts(std::string_view text, AllBracketPositions positions)
         keep_alive(bp.closes, deleted);
         if (bp.opens.empty() || bp.closes.empty() || bp.opens.front() > bp.closes.front())
             continue;
-        const std::uint32_t lc = std::uint32_t(bracket_pair_texts()[p].second.size());
+        const std::uint32_t lc = std::uint32_t(bracket_pairs()[p].second.size());
         CutRanges runs;
         if (WholeRuns(text, deleted, bp, lc).cut(runs)) {
             deleted = deleted.empty() ? std::move(runs) : joined(deleted, runs);
@@ -732,6 +735,41 @@ std::string without_ranges(std::string_view text, const CutRanges& ranges)
     }
     out.append(text.substr(r));
     return out;
+}
+
+void strip_bracket_pairs(std::string& text) { text = without_ranges(text, bracket_cuts(text, find_brackets(text))); }
+
+void strip_bracket_pair(std::string& text, std::string_view open, std::string_view close)
+{
+    if (open.empty() || close.empty())
+        return;
+    auto one_char = [](std::string_view s) {
+        return (s.size() == 1 && static_cast<unsigned char>(s[0]) < 0x80) ||
+               (s.size() == 2 && static_cast<unsigned char>(s[0]) >= 0x80);
+    };
+    if (one_char(open) && one_char(close) && open != close) {
+        BracketPositions bp;
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t w = gbk::char_width(text, i);
+            const std::string_view c(text.data() + i, w);
+            if (c == open)
+                bp.opens.push_back(std::uint32_t(i));
+            else if (c == close)
+                bp.closes.push_back(std::uint32_t(i));
+            i += w;
+        }
+        text = without_ranges(text, bracket_pair_cuts(text, std::move(bp), std::uint32_t(close.size())));
+        return;
+    }
+    // Other brackets: the pass loop as written.
+    for (;;) {
+        const int a = gbk::find(text, open);
+        const int b = gbk::find(text, close);
+        if (a == gbk::kNotFound || b == gbk::kNotFound || b < a)
+            return;
+        const std::string cut = gbk::mid(text, a, b + int(close.size()) - a);
+        text = gbk::replace_all(text, cut, "");
+    }
 }
 
 } // namespace pikora

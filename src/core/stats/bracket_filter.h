@@ -16,7 +16,7 @@ namespace pikora {
 constexpr std::size_t kBracketPairCount = 14;
 
 // (open, close) of each pair in GBK, in the order they are stripped.
-const std::array<std::pair<std::string, std::string>, kBracketPairCount>& bracket_pair_texts();
+const std::array<std::pair<std::string, std::string>, kBracketPairCount>& bracket_pairs();
 
 // Where one pair's brackets stand (byte positions of character starts, ascending).
 struct BracketPositions {
@@ -39,5 +39,11 @@ CutRanges bracket_pair_cuts(std::string_view text, BracketPositions positions, s
 
 // The text without the ranges.
 std::string without_ranges(std::string_view text, const CutRanges& ranges);
+
+// The filter on a text of its own: the 14 pairs in order.
+void strip_bracket_pairs(std::string& text);
+
+// One pair's pass loop, for any open and close (an empty one cuts nothing).
+void strip_bracket_pair(std::string& text, std::string_view open, std::string_view close);
 
 } // namespace pikora

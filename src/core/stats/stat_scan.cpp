@@ -1,5 +1,6 @@
 #include "core/stats/stat_scan.h"
 
+#include "core/board/number_attributes.h"
 #include "core/common/encoding.h"
 #include "core/common/gbk_text.h"
 #include "core/stats/bracket_filter.h"
@@ -52,45 +53,52 @@ constexpr std::size_t kLabels = kClaimed + kWordCount;
 constexpr std::size_t kDeleted = kLabels + kWordCount;
 constexpr std::size_t kCounters = kDeleted + kCategoryCount;
 
-// One row per category, in slot order; steps are the removals ("-w") and
+// One row per category, in slot order; its name and its labels (display
+// order) are the attributes table's. Steps are the removals ("-w") and
 // counts ("+w") in counting order, none given meaning: count the labels in
 // display order.
 struct CategoryRow {
-    const char* name;
+    AttributeCategory id;
     bool half_width;
-    const char* labels;
     const char* steps;
 };
 
+using C = AttributeCategory;
 constexpr CategoryRow kCategoryRows[] = {
-    {"生肖", false, "鼠 牛 虎 兔 龙 蛇 马 羊 猴 鸡 狗 猪", ""},
-    {"五行", false, "金 木 水 火 土", ""},
-    {"尾数", true, "0尾 1尾 2尾 3尾 4尾 5尾 6尾 7尾 8尾 9尾", ""},
-    {"波色", false, "红 绿 蓝", "-红单 -红双 -蓝单 -蓝双 -绿单 -绿双 +红 +蓝 +绿"},
-    {"半波", false, "红单 红双 蓝单 蓝双 绿单 绿双", ""},
-    {"单双", false, "单 双",
+    {C::zodiac, false, ""},
+    {C::elements, false, ""},
+    {C::tail, true, ""},
+    {C::wave, false, "-红单 -红双 -蓝单 -蓝双 -绿单 -绿双 +红 +蓝 +绿"},
+    {C::half_wave, false, ""},
+    {C::parity, false,
      "-红单 -红双 -蓝单 -蓝双 -绿单 -绿双 -大单 -大双 -小单 -小双 -合单 -合双 "
      "-0头单 -1头单 -2头单 -3头单 -4头单 -0头双 -1头双 -2头双 -3头双 -4头双 +单 +双"},
-    {"大小", false, "大 小", "-大单 -大双 -小单 -小双 -大尾 -小尾 -合大 -合小 +大 +小"},
-    {"半单双", false, "大单 小单 大双 小双", ""},
-    {"尾数大小", false, "大尾 小尾", ""},
-    {"合数单双", false, "合单 合双", ""},
-    {"合数大小", false, "合大 合小", ""},
-    {"合数", true, "1合 2合 3合 4合 5合 6合 7合 8合 9合 10合 11合 12合 13合",
+    {C::size, false, "-大单 -大双 -小单 -小双 -大尾 -小尾 -合大 -合小 +大 +小"},
+    {C::size_parity, false, ""},
+    {C::tail_size, false, ""},
+    {C::digit_sum_parity, false, ""},
+    {C::digit_sum_size, false, ""},
+    {C::digit_sum, true,
      "-0合尾 -1合尾 -2合尾 -3合尾 -4合尾 -5合尾 -6合尾 -7合尾 -8合尾 -9合尾 +11合 +12合 +13合 "
      "-11合 -12合 -13合 +1合 +2合 +3合 +4合 +5合 +6合 +7合 +8合 +9合 +10合"},
-    {"合尾", true, "0合尾 1合尾 2合尾 3合尾 4合尾 5合尾 6合尾 7合尾 8合尾 9合尾", ""},
-    {"头数", true, "0头 1头 2头 3头 4头",
-     "-0头单 -1头单 -2头单 -3头单 -4头单 -0头双 -1头双 -2头双 -3头双 -4头双 +0头 +1头 +2头 +3头 +4头"},
-    {"半头", true, "0头单 0头双 1头单 1头双 2头单 2头双 3头单 3头双 4头单 4头双", ""},
-    {"段数", true, "1段 2段 3段 4段 5段 6段 7段", ""},
-    {"模三类", false, "3余0 3余1 3余2", ""},
-    {"模四类", false, "4余0 4余1 4余2 4余3", ""},
-    {"模六类", false, "6余0 6余1 6余2 6余3 6余4 6余5", ""},
-    {"模七类", false, "7余0 7余1 7余2 7余3 7余4 7余5 7余6", ""},
+    {C::digit_sum_tail, true, ""},
+    {C::head, true, "-0头单 -1头单 -2头单 -3头单 -4头单 -0头双 -1头双 -2头双 -3头双 -4头双 +0头 +1头 +2头 +3头 +4头"},
+    {C::half_head, true, ""},
+    {C::segment, true, ""},
+    {C::mod3, false, ""},
+    {C::mod4, false, ""},
+    {C::mod6, false, ""},
+    {C::mod7, false, ""},
 };
 
-static_assert(std::size(kCategoryRows) == kCategoryCount);
+constexpr bool rows_in_slot_order()
+{
+    for (std::size_t i = 0; i < std::size(kCategoryRows); ++i)
+        if (static_cast<std::size_t>(kCategoryRows[i].id) != i)
+            return false;
+    return std::size(kCategoryRows) == kCategoryCount;
+}
+static_assert(rows_in_slot_order(), "one row per category, in slot order");
 
 std::vector<std::string> split_blanks(const char* utf8)
 {
@@ -198,7 +206,7 @@ Model::Model() : wide(65536, 0)
             v |= kShrinks;
         wide[code] = v;
     }
-    const auto& pairs = bracket_pair_texts();
+    const auto& pairs = bracket_pairs();
     for (std::size_t p = 0; p < pairs.size(); ++p)
         for (int side = 0; side < 2; ++side) {
             const std::string& b = side ? pairs[p].second : pairs[p].first;
@@ -214,11 +222,12 @@ Model::Model() : wide(65536, 0)
     std::size_t counter = kLabels;
     for (std::size_t c = 0; c < kCategoryCount; ++c) {
         const CategoryRow& row = kCategoryRows[c];
+        const AttributeCategoryWords& table = attribute_category(row.id);
         Category cat;
-        cat.name = gbk::from_utf8(row.name);
+        cat.name = table.name;
         cat.half_width = row.half_width;
         cat.first_label = counter;
-        for (const std::string& l : split_blanks(row.labels)) {
+        for (const std::string& l : table.words) {
             int w = word_index(l);
             words[std::size_t(w)].category = int(c);
             words[std::size_t(w)].label = int(cat.labels.size());
@@ -753,11 +762,6 @@ StatSectionText scan_stat_sections(std::string_view input_gbk, bool strip_bracke
         sections[c + 1] = stat_category_section(cat.name, labels, bound);
     }
     return sections;
-}
-
-StatSectionText stat_sections(std::string_view input_gbk, bool strip_brackets)
-{
-    return scan_stat_sections(input_gbk, strip_brackets);
 }
 
 } // namespace pikora

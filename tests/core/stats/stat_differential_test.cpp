@@ -7,7 +7,6 @@
 #include "core/stats/bracket_filter.h"
 #include "core/stats/category_words.h"
 #include "core/stats/statistics.h"
-#include "core/stats/working_text.h"
 
 #include <gtest/gtest.h>
 

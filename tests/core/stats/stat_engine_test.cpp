@@ -5,7 +5,7 @@
 #include "core/stats/category_words.h"
 #include "core/stats/simplified_chinese.h"
 #include "core/stats/statistics.h"
-#include "core/stats/working_text.h"
+#include "core/stats/bracket_filter.h"
 
 #include <gtest/gtest.h>
 
