@@ -1,10 +1,12 @@
-// The statistics page's own path around the engine: the input box's text to
-// GBK, and the report into the result box, on the real widgets.
+// The statistics page's own path around the engine, on the real widgets: the
+// input box's text to GBK (BM_InputBoxToGbk: the document's text read out,
+// then converted; BM_BoxTextToGbk: the conversion alone, which the page does
+// on the worker; BM_DocumentRead: Qt's read alone, the only part left on the
+// window's thread), and the report into the result box (BM_ReportIntoBox).
 //
 // What it must show on a machine of our size: for 10 MB of realistic draw
-// text, the conversion of the box's text to GBK and the report into its box
-// together add <= 20 ms to a run. BM_DocumentRead is Qt's own share, reading
-// the text out of the document, told apart because no page code shortens it.
+// text, BM_InputBoxToGbk + BM_ReportIntoBox <= 20 ms. The conversion table
+// is built at the first use in a process; its cost is printed at the start.
 #include "stat_text_generator.h"
 
 #include "core/common/encoding.h"
@@ -18,6 +20,8 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -91,6 +95,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const auto t0 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(gbk_crlf_text(QStringView(u"x")));
+    std::printf("box text table built in %.2f ms\n",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -48,7 +48,10 @@ std::unique_ptr<std::vector<std::uint32_t>> build_table()
             break;
         if (end - pos == 1) {
             const char16_t u = read[pos].unicode();
-            if (u >= 0x80 && !QChar::isSurrogate(u) && u != 0xFFFD) {
+            // Private-use characters mostly have no GBK code and would each
+            // take the converter's slow way; they are left to the general
+            // conversion.
+            if (u >= 0x80 && !QChar::isSurrogate(u) && u != 0xFFFD && !(u >= 0xE000 && u <= 0xF8FF)) {
                 candidates.emplace_back(u, code);
                 chars += QChar(u);
                 chars += QLatin1Char('\n');

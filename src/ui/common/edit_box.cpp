@@ -1,16 +1,12 @@
 #include "ui/common/edit_box.h"
 
+#include "ui/common/box_text.h"
 #include "ui/common/qt_text.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-std::string edit_box_text(const QPlainTextEdit* box)
-{
-    QString text = box->toPlainText();
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return gbk_text(text);
-}
+std::string edit_box_text(const QPlainTextEdit* box) { return gbk_crlf_text(*box->document()); }
 
 void set_edit_box_text(QPlainTextEdit* box, std::string_view gbk) { box->setPlainText(qt_text(gbk)); }
 

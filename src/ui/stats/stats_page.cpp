@@ -5,6 +5,7 @@
 #include "core/stats/stat_input.h"
 #include "core/stats/statistics.h"
 #include "ui/app/page_links.h"
+#include "ui/common/box_text.h"
 #include "ui/common/edit_box.h"
 #include "ui/common/picture_button.h"
 #include "ui/common/qt_text.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -133,7 +135,8 @@ void StatsPage::clear_stat_result() { result_->clear(); }
 
 void StatsPage::run_statistics()
 {
-    RunRequest request{edit_box_text(input_), settings_.bracket_filter()};
+    // A snapshot of the text, shared and not copied; the worker makes it GBK.
+    RunRequest request{input_->document()->toRawText(), settings_.bracket_filter()};
     if (running_) {
         queued_ = std::move(request);
         return;
@@ -151,7 +154,7 @@ void StatsPage::start_run(RunRequest request)
 {
     running_ = true;
     run_watcher_.setFuture(QtConcurrent::run([request = std::move(request)] {
-        return pikora::run_statistics(request.input, request.strip_brackets);
+        return pikora::run_statistics(gbk_crlf_text(request.input), request.strip_brackets);
     }));
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QString>
 
 #include <optional>
 #include <string>
@@ -50,7 +51,7 @@ signals:
 
 private:
     struct RunRequest {
-        std::string input; // GBK, CR LF
+        QString input; // the input box's raw text, made GBK on the worker
         bool strip_brackets = false;
     };
     void start_run(RunRequest request);
