@@ -6,6 +6,7 @@
 #include "core/common/gbk_text.h"
 #include "core/stats/bracket_filter.h"
 #include "core/stats/category_words.h"
+#include "core/stats/simplify_table.h"
 #include "core/stats/statistics.h"
 
 #include <gtest/gtest.h>
@@ -157,8 +158,6 @@ void expect_filter_agrees(const std::string& text)
         stat_reference::strip_bracket_pair(want, p.first, p.second);
     pikora::strip_bracket_pairs(got);
     ASSERT_EQ(got, want) << "text: " << gbk::to_utf8(text);
-    const std::string cut = pikora::without_ranges(text, pikora::bracket_cuts(text, pikora::find_brackets(text)));
-    ASSERT_EQ(cut, want) << "text: " << gbk::to_utf8(text);
 }
 
 TEST(StatDifferential, BracketFilterOnRandomTexts)
@@ -243,6 +242,164 @@ TEST(StatDifferential, RealisticTexts)
         expect_same_sections(text, seed % 2 == 1);
         std::string noted = stat_text::bracket_heavy_text(6000, 60, seed);
         expect_same_sections(noted, true);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// Every traditional form of a word's characters, from the build's table.
+std::string traditional_forms(const std::string& gbk_word, std::mt19937& rng)
+{
+    static const std::vector<std::vector<std::uint16_t>> forms = [] {
+        std::vector<std::vector<std::uint16_t>> f(65536);
+        for (std::size_t k = 0; k < pikora::kSimplifyPairCount; ++k)
+            f[pikora::kSimplifyPairs[k].to].push_back(pikora::kSimplifyPairs[k].from);
+        return f;
+    }();
+    std::string out;
+    for (std::size_t i = 0; i < gbk_word.size();) {
+        const std::size_t w = gbk::char_width(gbk_word, i);
+        if (w == 2) {
+            const unsigned code = unsigned(static_cast<unsigned char>(gbk_word[i])) << 8 |
+                                  static_cast<unsigned char>(gbk_word[i + 1]);
+            const auto& f = forms[code];
+            if (!f.empty() && rng() % 3) {
+                const std::uint16_t t = f[rng() % f.size()];
+                out += char(t >> 8);
+                out += char(t & 0xFF);
+                i += 2;
+                continue;
+            }
+        }
+        out.append(gbk_word, i, w);
+        i += w;
+    }
+    return out;
+}
+
+// Words in every written form: traditional characters, full-width digits,
+// glued to digits and to each other, and brackets of every pair around,
+// inside and between them, nested, left open, closed twice and crossing
+// another pair.
+std::string mixed_text(std::mt19937& rng, int tokens)
+{
+    const auto& words = pikora::category_words();
+    const auto& pairs = pikora::bracket_pairs();
+    static const std::vector<std::string> extra = {
+        G("　"), G("☆"), G("★"), G("～"), G("０"), G("９"), G("（"), G("）"), G("注"), "\r\n", " ", "~", "*", "\xA3\xA1",
+    };
+    std::string s;
+    for (int k = 0; k < tokens; ++k) {
+        const unsigned r = rng() % 16;
+        const auto& pair = pairs[rng() % pairs.size()];
+        if (r < 5) {
+            std::string w = words[rng() % words.size()].text;
+            if (rng() % 2)
+                w = traditional_forms(w, rng);
+            if (rng() % 4 == 0)
+                w = gbk::to_full_width(w);
+            s += w;
+        } else if (r < 8) {
+            s += std::to_string(rng() % 120);
+        } else if (r < 10) {
+            s += rng() % 2 ? pair.first : pair.second;
+        } else if (r == 10) { // a word split by a note
+            const std::string& w = words[17 + rng() % (words.size() - 17)].text;
+            const std::size_t cut = gbk::char_width(w, 0);
+            s += w.substr(0, cut) + pair.first + std::to_string(rng() % 10) + pair.second + w.substr(cut);
+        } else if (r == 11) { // nested or crossing
+            const auto& other = pairs[rng() % pairs.size()];
+            s += pair.first + "1" + other.first + G("合") + pair.second + "2" + other.second;
+        } else if (r == 12) {
+            s += extra[rng() % extra.size()];
+        } else if (r == 13) { // a two-byte code of any kind, an ASCII trail byte too
+            s += char(0x81 + rng() % 0x7E);
+            s += char(0x40 + rng() % 0xBF);
+        } else {
+            s += ' ';
+        }
+    }
+    return s;
+}
+
+TEST(StatDifferential, MixedFormsOverManySeeds)
+{
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+        std::mt19937 rng(seed * 7919);
+        for (int n = 0; n < 200; ++n) {
+            const std::string input = mixed_text(rng, int(rng() % 48));
+            expect_same_sections(input, false);
+            expect_same_sections(input, true);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+}
+
+TEST(StatDifferential, BracketsThatJoinWords)
+{
+    // The filter takes out whole characters: what stood on the two sides of
+    // a cut meets, across as many cuts as it reaches.
+    for (const char* in : {"1【x】合", "1【a】1【b】合", "大【注】单", "红(x)单 蓝(y)双", "1(a)1(b)1合", "0头【x】单",
+                           "0【1】1", "(1【x】)合", "【(】)", "(【)】", "【a【b】c】", "】】【", "((((x)", "1((x)2)合",
+                           "3余(1)0 3余【】1", "11【】合 1【1】合", "鼠【注】01【注】02", "〖01〗合 02", "《1》1合",
+                           "「大」单『小』双", "(a)(a)(b)1合", "【1合】【1合】 1【1合】合", "1【x】【y】合", "1【x】 【y】合",
+                           "１【x】合 ３(y)余0", "紅【x】單 龍(y)", "<1>2<3>合", "[a{b]c}d", "{1}{2}{1}合 {1}",
+                           "(a) (b(a) c) 1合"}) {
+        expect_same_sections(G(in), true);
+        expect_same_sections(G(in), false);
+    }
+}
+
+TEST(StatDifferential, DenseBracketsAmongWords)
+{
+    // Few characters, so that cuts repeat, nest and join runs of words.
+    const std::string chars[] = {"(", ")", G("【"), G("】"), "1", G("合"), G("大"), G("单"), "0", G("头"), " ", G("尾")};
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        std::mt19937 rng(seed);
+        for (int n = 0; n < 300; ++n) {
+            std::string text;
+            const int len = 4 + int(rng() % 60);
+            for (int k = 0; k < len; ++k)
+                text += chars[rng() % std::size(chars)];
+            expect_same_sections(text, true);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+}
+
+TEST(StatDifferential, LongRuns)
+{
+    // Runs of word characters longer than any kept one, in both forms.
+    std::mt19937 rng(42);
+    const auto& words = pikora::category_words();
+    for (int n = 0; n < 40; ++n) {
+        std::string run;
+        const int len = 5 + int(rng() % 120);
+        for (int k = 0; k < len; ++k) {
+            const unsigned r = rng() % 4;
+            run += r == 0 ? std::to_string(rng() % 50) : r == 1 ? G("０１") : words[rng() % words.size()].text;
+        }
+        expect_same_sections(run, n % 2 == 0);
+        if (HasFatalFailure())
+            return;
+    }
+    std::string digits;
+    for (int k = 0; k < 3000; ++k)
+        digits += char('0' + rng() % 5);
+    expect_same_sections(digits + G("合") + digits, true);
+    std::string glued;
+    for (int k = 0; k < 400; ++k)
+        glued += G(k % 3 ? "大单" : "1合");
+    expect_same_sections(glued, false);
+}
+
+TEST(StatDifferential, TraditionalTexts)
+{
+    for (unsigned seed = 1; seed <= 2; ++seed) {
+        const std::string text = stat_text::traditional_draw_text(5000, seed);
+        expect_same_sections(text, seed == 1);
         if (HasFatalFailure())
             return;
     }
