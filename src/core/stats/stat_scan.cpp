@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
-#include <memory>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 // Why runs: every word holds a Chinese character and at most three
@@ -43,6 +43,7 @@ constexpr std::uint8_t kIdBits = 0x3F;
 
 constexpr std::size_t kWordCount = 115;
 constexpr std::size_t kCategoryCount = 20;
+constexpr std::size_t kMaxLabels = 16; // of one category
 
 // The counters of a run: two-digit pairs (previous digit * 10 + digit, 10
 // standing for none), words taken by the expansion, category labels, and the
@@ -158,9 +159,19 @@ struct Model {
     }
 };
 
+// The counters and ids above are sized for the word table as it is; a table
+// that outgrows them is a build fault, told at the first run.
+[[noreturn]] void table_outgrown(const char* what)
+{
+    std::fprintf(stderr, "statistics: the word table outgrows the scan's %s\n", what);
+    std::abort();
+}
+
 Model::Model() : wide(65536, 0)
 {
     const auto& cw = category_words();
+    if (cw.size() != kWordCount)
+        table_outgrown("word count");
     std::vector<std::uint8_t> cjk(65536, 0);
     std::uint8_t next = kFirstCjkId;
     words.resize(cw.size());
@@ -172,17 +183,24 @@ Model::Model() : wide(65536, 0)
             unsigned c = static_cast<unsigned char>(t[i]);
             std::uint8_t id;
             if (c < 0x80) {
+                if (c < '0' || c > '9')
+                    table_outgrown("characters (a one-byte one other than a digit)");
                 id = std::uint8_t(kDigitId + (c - '0'));
                 word.bytes += 1;
                 i += 1;
             } else {
                 unsigned code = c << 8 | static_cast<unsigned char>(t[i + 1]);
-                if (!cjk[code])
+                if (!cjk[code]) {
+                    if (next == kIdCount)
+                        table_outgrown("character ids");
                     cjk[code] = next++;
+                }
                 id = cjk[code];
                 word.bytes += 2;
                 i += 2;
             }
+            if (word.n == 3)
+                table_outgrown("word length");
             word.ids[word.n++] = id;
         }
         members[w] = cw[w].members;
@@ -233,6 +251,8 @@ Model::Model() : wide(65536, 0)
             words[std::size_t(w)].label = int(cat.labels.size());
             cat.labels.push_back(w);
         }
+        if (cat.labels.size() > kMaxLabels)
+            table_outgrown("labels of a category");
         counter += cat.labels.size();
         for (const std::string& s : split_blanks(row.steps)) {
             Step st{s[0] == '-', word_index(s.substr(1))};
@@ -368,7 +388,7 @@ private:
                 continue;
             }
             // Nothing is deleted: every occurrence of a label counts.
-            std::uint32_t next_free[16] = {};
+            std::uint32_t next_free[kMaxLabels] = {};
             for (const Occurrence& o : occ_) {
                 const Word& w = m_.words[o.word];
                 if (w.category != int(c) || (o.wide && !cat.half_width))
