@@ -107,9 +107,11 @@ private:
 // the others keep their boundaries and positions stay those of the text.
 class PairCutter {
 public:
+    // `prior`, when given, holds the same ranges as `deleted`.
     PairCutter(std::string_view text, Deleted& deleted, std::uint32_t close_length, std::vector<std::uint32_t> opens,
-               std::vector<std::uint32_t> closes)
-        : text_(text), deleted_(deleted), lc_(close_length), opens_(std::move(opens)), closes_(std::move(closes))
+               std::vector<std::uint32_t> closes, const CutRanges* prior = nullptr)
+        : text_(text), deleted_(deleted), prior_(prior), lc_(close_length), opens_(std::move(opens)),
+          closes_(std::move(closes))
     {
     }
 
@@ -204,12 +206,6 @@ private:
         }
     }
 
-    void add_byte(std::uint32_t j, char c)
-    {
-        tail_hash_[j] += (std::uint64_t(static_cast<unsigned char>(c)) + 1) * tail_pow_[j];
-        tail_pow_[j] *= kBase;
-    }
-
     // Union-find walks: the first alive close at or after j, the last alive
     // close at or before j (1-based, 0 for none), the last alive open at or
     // before i (1-based, 0 for none).
@@ -251,19 +247,44 @@ private:
     void walk_back(std::uint32_t k, std::uint32_t to)
     {
         std::uint32_t p = walked_[k];
+        std::uint64_t hash = tail_hash_[k], pow = tail_pow_[k];
+        const auto* t = reinterpret_cast<const unsigned char*>(text_.data());
         while (p > to) {
             auto [s, e] = alive_run_before(p);
             std::uint32_t from = std::max(s, to);
-            for (std::uint32_t q = e; q > from; --q)
-                add_byte(k, text_[q - 1]);
+            for (std::uint32_t q = e; q > from; --q) {
+                hash += (std::uint64_t(t[q - 1]) + 1) * pow;
+                pow *= kBase;
+            }
             p = from;
         }
+        tail_hash_[k] = hash;
+        tail_pow_[k] = pow;
         walked_[k] = to;
     }
 
     // The alive run [s, e) that ends at or before p, with e as large as possible.
     std::pair<std::uint32_t, std::uint32_t> alive_run_before(std::uint32_t p) const
     {
+        if (prior_) {
+            // Until this pair cuts, the ranges are the earlier pairs': the
+            // same search in a flat array, far faster than in the tree.
+            auto it = std::upper_bound(prior_->begin(), prior_->end(), p - 1,
+                                       [](std::uint32_t v, const std::pair<std::uint32_t, std::uint32_t>& r) {
+                                           return v < r.first;
+                                       });
+            if (p == 0)
+                return {0, 0};
+            if (it == prior_->begin())
+                return {0, p};
+            --it;
+            if (it->second > p - 1) { // inside a range: the run before it
+                if (it == prior_->begin())
+                    return {0, it->first};
+                return {std::prev(it)->second, it->first};
+            }
+            return {it->second, p};
+        }
         while (p > 0) {
             auto it = deleted_.upper_bound(p - 1);
             if (it == deleted_.begin())
@@ -322,6 +343,7 @@ private:
     // Delete [start, end), which ends with close j.
     void delete_range(std::uint32_t start, std::uint32_t end, std::uint32_t j)
     {
+        prior_ = nullptr;
         for_alive_bytes(start, end, [&](std::uint32_t s, std::uint32_t t) {
             auto i = std::size_t(std::lower_bound(opens_.begin(), opens_.end(), s) - opens_.begin());
             for (; i < opens_.size() && opens_[i] < t; ++i) {
@@ -352,6 +374,7 @@ private:
 
     std::string_view text_;
     Deleted& deleted_;
+    const CutRanges* prior_;
     std::uint32_t lc_;
     std::vector<std::uint32_t> opens_, closes_;
     std::vector<std::uint8_t> close_alive_, open_alive_;
@@ -513,7 +536,7 @@ public:
         const std::size_t nc = bp_.closes.size();
         std::size_t stop = nc; // the first piece without an open
         bool simple = true;     // one open in each piece
-        for (Piece p(bp_); p.j < nc; p.next()) {
+        for (Piece p(bp_, deleted_); p.j < nc; p.next()) {
             if (p.opens() == 0 && stop == nc)
                 stop = p.j;
             simple = simple && p.opens() == 1;
@@ -532,11 +555,11 @@ public:
         // another tail has it too.
         KeyTable shapes(stop);
         std::vector<std::uint8_t> probed;
-        for (Piece p(bp_); p.j < stop; p.next())
+        for (Piece p(bp_, deleted_); p.j < stop; p.next())
             if (shapes.get_or_add(shape(p, p.opens()), std::uint32_t(probed.size())) == probed.size())
                 probed.push_back(0);
         bool any = false;
-        for (Piece p(bp_); p.j < nc; p.next())
+        for (Piece p(bp_, deleted_); p.j < nc; p.next())
             for_other_tails(p, stop, [&](std::size_t d) {
                 if (const std::uint32_t* g = shapes.find(shape(p, d))) {
                     probed[*g] = 1;
@@ -545,16 +568,16 @@ public:
             });
         if (any) {
             std::size_t closer = 0;
-            for (Piece p(bp_); p.j < stop; p.next())
+            for (Piece p(bp_, deleted_); p.j < stop; p.next())
                 closer += probed[*shapes.find(shape(p, p.opens()))];
             KeyTable cuts(closer);
-            for (Piece p(bp_); p.j < stop; p.next())
+            for (Piece p(bp_, deleted_); p.j < stop; p.next())
                 if (probed[*shapes.find(shape(p, p.opens()))])
                     cuts.get_or_add(tail_key(p, p.opens()), std::uint32_t(p.j));
             // Many long tails of one shape would be hashed again and again:
             // the general loop does better there.
             const std::size_t budget = 4 * text_.size() + (1 << 20);
-            for (Piece p(bp_); p.j < nc; p.next()) {
+            for (Piece p(bp_, deleted_); p.j < nc; p.next()) {
                 bool general = false, copy = false;
                 for_other_tails(p, stop, [&](std::size_t d) {
                     if (general || !shapes.find(shape(p, d)))
@@ -574,7 +597,7 @@ public:
             }
             return true;
         }
-        for (Piece p(bp_); p.j < stop; p.next())
+        for (Piece p(bp_, deleted_); p.j < stop; p.next())
             out.emplace_back(bp_.opens[p.first], bp_.closes[p.j] + lc_);
         return true;
     }
@@ -585,15 +608,25 @@ private:
     // The pieces in order: close j and its opens [first, end).
     struct Piece {
         const BracketPositions& bp;
+        const CutRanges& deleted;
         std::size_t j = 0;
         std::uint32_t first = 0, end = 0;
-        explicit Piece(const BracketPositions& b) : bp(b) { settle(); }
+        bool clean = true; // no earlier cut inside its run
+        std::size_t next_cut = 0;
+        Piece(const BracketPositions& b, const CutRanges& d) : bp(b), deleted(d) { settle(); }
         void settle()
         {
             first = end;
-            if (j < bp.closes.size())
-                while (end < bp.opens.size() && bp.opens[end] < bp.closes[j])
-                    ++end;
+            if (j >= bp.closes.size())
+                return;
+            while (end < bp.opens.size() && bp.opens[end] < bp.closes[j])
+                ++end;
+            if (first == end)
+                return;
+            // The earlier cuts pass by in order too.
+            while (next_cut < deleted.size() && deleted[next_cut].second <= bp.opens[first])
+                ++next_cut;
+            clean = next_cut == deleted.size() || deleted[next_cut].first >= bp.closes[j];
         }
         void next()
         {
@@ -639,7 +672,8 @@ private:
 
     std::uint64_t shape(const Piece& p, std::size_t d) const
     {
-        return (std::uint64_t(d) << 32 | alive_length(tail_start(p, d), tail_end(p))) | (1ULL << 63);
+        const std::uint32_t a = tail_start(p, d), e = tail_end(p);
+        return (std::uint64_t(d) << 32 | (p.clean ? e - a : alive_length(a, e))) | (1ULL << 63);
     }
 
     // The alive stretches of [a, e), in order.
@@ -708,7 +742,7 @@ CutRanges bracket_cuts(std::string_view text, AllBracketPositions positions)
             continue;
         }
         Deleted all(deleted.begin(), deleted.end());
-        PairCutter(text, all, lc, std::move(bp.opens), std::move(bp.closes)).run();
+        PairCutter(text, all, lc, std::move(bp.opens), std::move(bp.closes), &deleted).run();
         deleted = ranges_of(all);
     }
     return deleted;
