@@ -120,7 +120,7 @@ BENCHMARK(BM_Realistic)
     ->ArgNames({"MB", "filter"})
     ->ArgsProduct({{1, 10, 20}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BracketedNotes)->ArgNames({"MB", "filter"})->Args({1, 1})->Args({10, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BracketedNotes)->ArgNames({"MB", "filter"})->Args({1, 1})->Args({10, 0})->Args({10, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenNotes)->ArgNames({"MB", "filter"})->Args({1, 1})->Args({10, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Traditional)->ArgNames({"MB", "filter"})->Args({1, 1})->Args({10, 0})->Args({10, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedCost)->ArgName("filter")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <memory_resource>
 
 namespace pikora {
 namespace {
 
-using Deleted = std::map<std::uint32_t, std::uint32_t>; // start -> end
+using Deleted = std::pmr::map<std::uint32_t, std::uint32_t>; // start -> end
 
 // Closes filed under 64-bit keys: one list per key, in one flat pool.
 class Files {
@@ -123,6 +124,7 @@ public:
         std::size_t oi = 0, ci = 0;
         std::uint32_t pass = 0;
         std::vector<std::pair<std::uint32_t, std::uint32_t>> matches; // close index, start
+        std::vector<std::uint32_t> candidates;
         std::string cut;
         for (;;) {
             while (oi < opens_.size() && !open_alive_[oi])
@@ -140,17 +142,24 @@ public:
             matches.clear();
             matches.emplace_back(std::uint32_t(ci), a);
             stamp_[ci] = pass;
+            candidates.clear();
             files_.take(key, [&](std::uint32_t j) {
-                if (!close_alive_[j] || stamp_[j] == pass)
-                    return false;
-                stamp_[j] = pass;
-                std::uint32_t from = 0;
-                if (ends_with_cut(j, cut, from)) {
-                    matches.emplace_back(j, from);
-                    return false;
+                if (close_alive_[j] && stamp_[j] != pass) {
+                    stamp_[j] = pass;
+                    candidates.push_back(j);
                 }
-                return true; // another tail with the same hash
+                return false;
             });
+            // Their bytes lie anywhere in the text: ask for them all first.
+            for (std::uint32_t j : candidates)
+                __builtin_prefetch(text_.data() + closes_[j]);
+            for (std::uint32_t j : candidates) {
+                std::uint32_t from = 0;
+                if (ends_with_cut(j, cut, from))
+                    matches.emplace_back(j, from);
+                else
+                    files_.add(key, j); // another tail with the same hash
+            }
             for (auto [j, from] : matches)
                 delete_range(from, closes_[j] + lc_, j);
             for (auto [j, from] : matches) {
@@ -198,7 +207,15 @@ private:
             close_hash += (std::uint64_t(static_cast<unsigned char>(text_[q - 1])) + 1) * close_pow;
             close_pow *= kBase;
         }
+        const auto* t = reinterpret_cast<const unsigned char*>(text_.data());
         for (std::size_t j = 0; j < nc; ++j) {
+            // The tails lie anywhere in the text, long out of the cache: ask
+            // for the bytes before a close some closes ahead.
+            if (j + 8 < nc) {
+                __builtin_prefetch(t + closes_[j + 8]);
+                if (closes_[j + 8] >= 64)
+                    __builtin_prefetch(t + closes_[j + 8] - 64);
+            }
             tail_hash_[j] = close_hash;
             tail_pow_[j] = close_pow;
             walked_[j] = closes_[j];
@@ -741,7 +758,9 @@ CutRanges bracket_cuts(std::string_view text, AllBracketPositions positions)
             deleted = deleted.empty() ? std::move(runs) : joined(deleted, runs);
             continue;
         }
-        Deleted all(deleted.begin(), deleted.end());
+        // The tree's nodes side by side, for the walks through it.
+        std::pmr::unsynchronized_pool_resource pool;
+        Deleted all(deleted.begin(), deleted.end(), &pool);
         PairCutter(text, all, lc, std::move(bp.opens), std::move(bp.closes), &deleted).run();
         deleted = ranges_of(all);
     }
@@ -750,7 +769,8 @@ CutRanges bracket_cuts(std::string_view text, AllBracketPositions positions)
 
 CutRanges bracket_pair_cuts(std::string_view text, BracketPositions positions, std::uint32_t close_length)
 {
-    Deleted deleted;
+    std::pmr::unsynchronized_pool_resource pool;
+    Deleted deleted(&pool);
     PairCutter(text, deleted, close_length, std::move(positions.opens), std::move(positions.closes)).run();
     return ranges_of(deleted);
 }

@@ -692,17 +692,28 @@ private:
         }
         runs_before_open_.shrink_to_fit();
         const CutRanges cuts = bracket_cuts(text_, std::move(brackets_));
-        for (auto [a, b] : cuts) {
-            cut_bytes_ += b - a;
-            scan<false>(a, b, -1);
+        // The cuts lie anywhere in the text, long out of the cache: ask for
+        // the next ones' bytes ahead.
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t k = 0; k < cuts.size(); ++k) {
+            if (k + kAhead < cuts.size())
+                __builtin_prefetch(t_ + cuts[k + kAhead].first);
+            cut_bytes_ += cuts[k].second - cuts[k].first;
+            scan<false>(cuts[k].first, cuts[k].second, -1);
         }
         std::vector<std::uint8_t> merged;
+        auto before = runs_before_open_.begin(); // both in text order
         for (std::size_t k = 0; k < cuts.size();) {
+            if (k + kAhead < cuts.size()) {
+                __builtin_prefetch(t_ + cuts[k + kAhead].second);
+                if (cuts[k + kAhead].first >= 64)
+                    __builtin_prefetch(t_ + cuts[k + kAhead].first - 64);
+            }
             merged.clear();
             bool cjk = false;
             const std::uint32_t a = cuts[k].first;
-            auto before = std::lower_bound(runs_before_open_.begin(), runs_before_open_.end(),
-                                           std::make_pair(a, std::uint32_t(0)));
+            while (before != runs_before_open_.end() && before->first < a)
+                ++before;
             if (before != runs_before_open_.end() && before->first == a)
                 take_back(before->second, a, merged, cjk);
             std::size_t j = k;
