@@ -459,6 +459,8 @@ AllBracketPositions find_brackets(std::string_view text)
     return out;
 }
 
+namespace {
+
 // Drops the positions inside a range.
 void keep_alive(std::vector<std::uint32_t>& positions, const CutRanges& deleted)
 {
@@ -742,6 +744,8 @@ private:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> stretches_;
     std::size_t hashed_ = 0; // bytes, against a budget
 };
+
+} // namespace
 
 CutRanges bracket_cuts(std::string_view text, AllBracketPositions positions)
 {
