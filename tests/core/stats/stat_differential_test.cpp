@@ -194,6 +194,26 @@ TEST(StatDifferential, BracketPassesWithFewCharacters)
     }
 }
 
+TEST(StatDifferential, BracketPassesOfLongerBrackets)
+{
+    // Brackets of more than one character, or the same on both sides, take
+    // the pass loop as written.
+    std::mt19937 rng(5);
+    const std::pair<std::string, std::string> pairs[] = {{"<<", ">>"}, {"|", "|"}, {G("【注"), G("】")}, {"(", G("））")}};
+    const std::string letters[] = {"<", ">", "|", "a", G("【"), G("注"), G("】"), "(", G("）")};
+    for (int n = 0; n < 2000; ++n) {
+        std::string text;
+        const int len = int(rng() % 30);
+        for (int k = 0; k < len; ++k)
+            text += letters[rng() % std::size(letters)];
+        const auto& [open, close] = pairs[n % std::size(pairs)];
+        std::string want = text, got = text;
+        stat_reference::strip_bracket_pair(want, open, close);
+        pikora::strip_bracket_pair(got, open, close);
+        ASSERT_EQ(got, want) << "text: " << gbk::to_utf8(text);
+    }
+}
+
 TEST(StatDifferential, DenseBracketTexts)
 {
     // Longer texts of two pairs and few letters: open prefixes before a
