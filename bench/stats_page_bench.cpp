@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -33,18 +35,28 @@ std::unique_ptr<QPlainTextEdit> box_with(std::size_t megabytes)
     return box;
 }
 
-// The whole read of the input box: the document's text, then to GBK.
+long minor_faults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The whole read of the input box: the document's text, then to GBK. The
+// page faults per read are counted too (they are not where the time goes).
 void BM_InputBoxToGbk(benchmark::State& state)
 {
     const std::size_t mb = std::size_t(state.range(0));
     auto box = box_with(mb);
     std::size_t bytes = 0;
+    const long faults = minor_faults();
     for (auto _ : state) {
         std::string text = edit_box_text(box.get());
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
     state.SetBytesProcessed(std::int64_t(state.iterations() * bytes));
+    state.counters["faults"] = double(minor_faults() - faults) / double(state.iterations());
 }
 
 // Only the conversion of the text already read.
