@@ -494,20 +494,26 @@ CutRanges joined(const CutRanges& a, const CutRanges& b)
     return out;
 }
 
-// Open addressing from 64-bit keys (any but 0) to 32-bit values.
+// Open addressing from 64-bit keys (any but 0) to 32-bit values, growing as
+// keys come beyond the expected number.
 class KeyTable {
 public:
     explicit KeyTable(std::size_t expected)
-        : keys_(std::bit_ceil(expected + expected / 4 + 2), 0), values_(keys_.size(), 0)
+        : keys_(std::bit_ceil(expected + expected / 3 + 2), 0), values_(keys_.size(), 0)
     {
     }
     // The value of `key`, inserting `value` when it has none.
     std::uint32_t get_or_add(std::uint64_t key, std::uint32_t value)
     {
-        const std::size_t i = slot(key);
+        std::size_t i = slot(key);
         if (!keys_[i]) {
+            if ((used_ + 1) * 4 > keys_.size() * 3) {
+                grow();
+                i = slot(key);
+            }
             keys_[i] = key;
             values_[i] = value;
+            ++used_;
         }
         return values_[i];
     }
@@ -526,8 +532,22 @@ private:
             i = (i + 1) & mask;
         return i;
     }
+    void grow()
+    {
+        std::vector<std::uint64_t> keys(keys_.size() * 2, 0);
+        std::vector<std::uint32_t> values(keys.size(), 0);
+        keys.swap(keys_);
+        values.swap(values_);
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            if (keys[k]) {
+                const std::size_t i = slot(keys[k]);
+                keys_[i] = keys[k];
+                values_[i] = values[k];
+            }
+    }
     std::vector<std::uint64_t> keys_;
     std::vector<std::uint32_t> values_;
+    std::size_t used_ = 0;
 };
 
 // One pair's pass loop when no cut can take part of a bracketed run.
@@ -572,7 +592,9 @@ public:
 
         // The cuts by their shape; a shape is looked at closer only where
         // another tail has it too.
-        KeyTable shapes(stop);
+        // Thousands of cuts mostly have a few shapes: a table sized for
+        // them all would be faulted in and missed in the cache.
+        KeyTable shapes(64);
         std::vector<std::uint8_t> probed;
         for (Piece p(bp_, deleted_); p.j < stop; p.next())
             if (shapes.get_or_add(shape(p, p.opens()), std::uint32_t(probed.size())) == probed.size())

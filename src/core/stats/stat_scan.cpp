@@ -692,23 +692,14 @@ private:
         }
         runs_before_open_.shrink_to_fit();
         const CutRanges cuts = bracket_cuts(text_, std::move(brackets_));
-        // The cuts lie anywhere in the text, long out of the cache: ask for
-        // the next ones' bytes ahead.
+        // One walk over the cuts: the runs inside go, and those on both
+        // sides are joined while their bytes are in the cache. The cuts lie
+        // anywhere in the text, long out of the cache: ask for the next ones'
+        // bytes ahead.
         constexpr std::size_t kAhead = 8;
-        for (std::size_t k = 0; k < cuts.size(); ++k) {
-            if (k + kAhead < cuts.size())
-                __builtin_prefetch(t_ + cuts[k + kAhead].first);
-            cut_bytes_ += cuts[k].second - cuts[k].first;
-            scan<false>(cuts[k].first, cuts[k].second, -1);
-        }
         std::vector<std::uint8_t> merged;
         auto before = runs_before_open_.begin(); // both in text order
         for (std::size_t k = 0; k < cuts.size();) {
-            if (k + kAhead < cuts.size()) {
-                __builtin_prefetch(t_ + cuts[k + kAhead].second);
-                if (cuts[k + kAhead].first >= 64)
-                    __builtin_prefetch(t_ + cuts[k + kAhead].first - 64);
-            }
             merged.clear();
             bool cjk = false;
             const std::uint32_t a = cuts[k].first;
@@ -718,6 +709,13 @@ private:
                 take_back(before->second, a, merged, cjk);
             std::size_t j = k;
             for (;;) {
+                if (j + kAhead < cuts.size()) {
+                    __builtin_prefetch(t_ + cuts[j + kAhead].first);
+                    if (cuts[j + kAhead].first >= 64)
+                        __builtin_prefetch(t_ + cuts[j + kAhead].first - 64);
+                }
+                cut_bytes_ += cuts[j].second - cuts[j].first;
+                scan<false>(cuts[j].first, cuts[j].second, -1);
                 const std::size_t b = cuts[j].second;
                 const bool more = j + 1 < cuts.size();
                 const std::size_t end = take_back(b, more ? cuts[j + 1].first : n_, merged, cjk);
