@@ -575,17 +575,18 @@ public:
         const std::size_t nc = bp_.closes.size();
         std::size_t stop = nc; // the first piece without an open
         bool simple = true;     // one open in each piece
+        // The runs before the first piece without an open are cut in any
+        // case, and when no tail can be a copy they are all.
+        out.reserve(nc);
         for (Piece p(bp_, deleted_); p.j < nc; p.next()) {
             if (p.opens() == 0 && stop == nc)
                 stop = p.j;
             simple = simple && p.opens() == 1;
+            if (stop == nc)
+                out.emplace_back(bp_.opens[p.first], bp_.closes[p.j] + lc_);
         }
-        out.reserve(nc);
-        if (simple) {
-            for (std::size_t j = 0; j < nc; ++j)
-                out.emplace_back(bp_.opens[j], bp_.closes[j] + lc_);
+        if (simple)
             return true;
-        }
         deleted_before_.assign(1, 0);
         for (auto [a, e] : deleted_)
             deleted_before_.push_back(deleted_before_.back() + (e - a));
@@ -618,6 +619,7 @@ public:
             // Many long tails of one shape would be hashed again and again:
             // the general loop does better there.
             const std::size_t budget = 4 * text_.size() + (1 << 20);
+            out.clear();
             for (Piece p(bp_, deleted_); p.j < nc; p.next()) {
                 bool general = false, copy = false;
                 for_other_tails(p, stop, [&](std::size_t d) {
@@ -636,10 +638,7 @@ public:
                 if (p.j < stop || copy)
                     out.emplace_back(bp_.opens[p.first], bp_.closes[p.j] + lc_);
             }
-            return true;
         }
-        for (Piece p(bp_, deleted_); p.j < stop; p.next())
-            out.emplace_back(bp_.opens[p.first], bp_.closes[p.j] + lc_);
         return true;
     }
 
