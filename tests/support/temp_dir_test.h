@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -28,5 +29,15 @@ protected:
         std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
         std::filesystem::remove_all(dir_, ec);
     }
+    // The names in the directory, and a file's bytes ("<none>" when unreadable).
+    std::set<std::string> names() const
+    {
+        std::set<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(dir_))
+            out.insert(e.path().filename().string());
+        return out;
+    }
+    static std::string contents(const std::string& path) { return pikora::read_file(path).value_or("<none>"); }
+
     std::filesystem::path dir_;
 };

@@ -23,14 +23,6 @@ std::string g(const char* utf8) { return gbk::from_utf8(utf8); }
 
 class MemoFileTest : public TempDirTest {
 protected:
-    std::set<std::string> names() const
-    {
-        std::set<std::string> out;
-        for (const auto& e : fs::directory_iterator(dir_))
-            out.insert(e.path().filename().string());
-        return out;
-    }
-    static std::string contents(const std::string& path) { return pikora::read_file(path).value_or("<none>"); }
     static std::string backup_path(const DateTime& t)
     {
         return pikora::program_file(gbk::to_utf8(pikora::memo_backup_name(t)));

@@ -22,14 +22,6 @@ namespace fs = std::filesystem;
 
 class RecordsFileTest : public TempDirTest {
 protected:
-    std::set<std::string> names() const
-    {
-        std::set<std::string> out;
-        for (const auto& e : fs::directory_iterator(dir_))
-            out.insert(e.path().filename().string());
-        return out;
-    }
-    static std::string contents(const std::string& path) { return pikora::read_file(path).value_or("<none>"); }
     std::string records() const { return contents(pikora::records_file()); }
     std::string backup() const { return contents(pikora::records_backup_file()); }
 };
