@@ -231,6 +231,27 @@ TEST(StatDifferential, DenseBracketTexts)
     }
 }
 
+TEST(StatDifferential, LaterTailsThatAreCuts)
+{
+    // Runs left open before a copy of a cut. After a piece without an open
+    // the copy goes and what was open before it joins the next piece, where
+    // it may meet a cut again; before it, the copy of a later cut goes with
+    // the run and that of an earlier one changes the run.
+    std::mt19937 rng(31);
+    const auto& pairs = pikora::bracket_pairs();
+    const std::string chars[] = {"(a)", "(b)", "(ab)", ")", "(", "(a", "a", "b", "(" + pairs[1].first + "a)",
+                                 pairs[1].first, pairs[1].second, "\r\n"};
+    const char* starts[] = {"(a)(b)(ab)) ", "(a)) ", "(x (a)(a)(b)) ", "(a (b)(b)) ", ""};
+    for (int n = 0; n < 8000; ++n) {
+        std::string text = starts[n % std::size(starts)];
+        const int len = 4 + int(rng() % 40);
+        for (int k = 0; k < len; ++k)
+            text += chars[rng() % (n % 2 ? 8 : std::size(chars))];
+        text += "\r\n\r\n";
+        ASSERT_NO_FATAL_FAILURE(expect_filter_agrees(text));
+    }
+}
+
 TEST(StatDifferential, GlueOfWords)
 {
     // Words run together without separators, where expansion order and
