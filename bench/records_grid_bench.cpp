@@ -52,35 +52,49 @@ double elapsed_ms(std::chrono::steady_clock::time_point since)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
 }
 
-// What the records page does on a first fill: the rows, the titles, the style, one paint.
-void BM_FirstFillOurs(benchmark::State& state)
+// Times `fill` on a view at the grid's place in a window shown offscreen,
+// after `clear` (not timed), and ends with one paint; the mean in ms.
+template <typename View, typename Clear, typename Fill>
+double time_fills(benchmark::State& state, Clear clear, Fill fill)
 {
     QWidget top;
-    auto* grid = new RecordGrid(&top);
-    grid->setGeometry(16, 16, 931, 523);
-    grid->set_column_count(pikora::kRecordColumns);
+    auto* view = new View(&top);
+    view->setGeometry(16, 16, 931, 523);
     top.resize(964, 644);
     top.show();
     double total = 0;
     for (auto _ : state) {
-        grid->reset_grid();
+        clear(view);
         const auto start = std::chrono::steady_clock::now();
-        const pikora::DrawRecordLines& lines = draw_lines();
-        grid->set_row_count(int(lines.size()) + 1);
-        grid->set_picture_column(pikora::kPictureColumn);
-        grid->grid_model()->write_rows(
-            [&](pikora::GridData& rows) { return pikora::show_draw_records(rows, lines, true); });
-        grid->set_titles();
-        grid->set_text_colour(Qt::black);
-        grid->set_font_size(0);
-        grid->set_centred(true);
-        grid->set_current_cell(grid->row_count() - 1, 0);
-        grid->viewport()->repaint();
+        fill(view, draw_lines());
+        view->viewport()->repaint();
         const double ms = elapsed_ms(start);
         state.SetIterationTime(ms / 1000);
         total += ms;
     }
-    g_ours_ms = total / double(state.iterations());
+    return total / double(state.iterations());
+}
+
+// What the records page does on a first fill: the rows, the titles, the style, one paint.
+void BM_FirstFillOurs(benchmark::State& state)
+{
+    g_ours_ms = time_fills<RecordGrid>(
+        state,
+        [](RecordGrid* grid) {
+            grid->reset_grid();
+            grid->set_column_count(pikora::kRecordColumns);
+        },
+        [](RecordGrid* grid, const pikora::DrawRecordLines& lines) {
+            grid->set_row_count(int(lines.size()) + 1);
+            grid->set_picture_column(pikora::kPictureColumn);
+            grid->grid_model()->write_rows(
+                [&](pikora::GridData& rows) { return pikora::show_draw_records(rows, lines, true); });
+            grid->set_titles();
+            grid->set_text_colour(Qt::black);
+            grid->set_font_size(0);
+            grid->set_centred(true);
+            grid->set_current_cell(grid->row_count() - 1, 0);
+        });
     state.counters["target_ms"] = 150;
 }
 BENCHMARK(BM_FirstFillOurs)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -89,47 +103,38 @@ BENCHMARK(BM_FirstFillOurs)->UseManualTime()->Unit(benchmark::kMillisecond);
 // them: an item per cell, a picture decoded for every row.
 void BM_FirstFillOneItemPerCell(benchmark::State& state)
 {
-    QWidget top;
-    auto* table = new QTableWidget(&top);
-    table->setGeometry(16, 16, 931, 523);
-    table->setColumnCount(pikora::kRecordColumns);
-    top.resize(964, 644);
-    top.show();
-    double total = 0;
-    for (auto _ : state) {
-        table->setRowCount(0);
-        const auto start = std::chrono::steady_clock::now();
-        const pikora::DrawRecordLines& lines = draw_lines();
-        table->setRowCount(int(lines.size()) + 1);
-        const auto& columns = pikora::record_grid_column_table();
-        for (int c = 0; c < pikora::kRecordColumns; ++c) {
-            table->setColumnWidth(c, columns[std::size_t(c)].width);
-            table->setItem(0, c, new QTableWidgetItem(qt_text(columns[std::size_t(c)].title)));
-        }
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const int row = int(i + 1);
-            pikora::GridRow r = pikora::record_row(lines[i], true);
-            r.cells[0] = std::to_string(row);
+    g_items_ms = time_fills<QTableWidget>(
+        state,
+        [](QTableWidget* table) {
+            table->setColumnCount(pikora::kRecordColumns);
+            table->setRowCount(0);
+        },
+        [](QTableWidget* table, const pikora::DrawRecordLines& lines) {
+            table->setRowCount(int(lines.size()) + 1);
+            const auto& columns = pikora::record_grid_column_table();
             for (int c = 0; c < pikora::kRecordColumns; ++c) {
-                auto* item = new QTableWidgetItem(qt_text(r.cells[std::size_t(c)]));
-                item->setTextAlignment(Qt::AlignCenter);
-                item->setForeground(Qt::black);
-                if (r.background[std::size_t(c)] != pikora::kNoColour)
-                    item->setBackground(colour_of_bgr(r.background[std::size_t(c)]));
-                table->setItem(row, c, item);
+                table->setColumnWidth(c, columns[std::size_t(c)].width);
+                table->setItem(0, c, new QTableWidgetItem(qt_text(columns[std::size_t(c)].title)));
             }
-            QPixmap ball;
-            const std::string_view gif = pikora::ball_image(r.picture ? r.picture : 1);
-            ball.loadFromData(reinterpret_cast<const uchar*>(gif.data()), uint(gif.size()), "GIF");
-            table->item(row, pikora::kPictureColumn)->setData(Qt::DecorationRole, ball);
-        }
-        table->setCurrentCell(table->rowCount() - 1, 0);
-        table->viewport()->repaint();
-        const double ms = elapsed_ms(start);
-        state.SetIterationTime(ms / 1000);
-        total += ms;
-    }
-    g_items_ms = total / double(state.iterations());
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const int row = int(i + 1);
+                pikora::GridRow r = pikora::record_row(lines[i], true);
+                r.cells[0] = std::to_string(row);
+                for (int c = 0; c < pikora::kRecordColumns; ++c) {
+                    auto* item = new QTableWidgetItem(qt_text(r.cells[std::size_t(c)]));
+                    item->setTextAlignment(Qt::AlignCenter);
+                    item->setForeground(Qt::black);
+                    if (r.background[std::size_t(c)] != pikora::kNoColour)
+                        item->setBackground(colour_of_bgr(r.background[std::size_t(c)]));
+                    table->setItem(row, c, item);
+                }
+                QPixmap ball;
+                const std::string_view gif = pikora::ball_image(r.picture ? r.picture : 1);
+                ball.loadFromData(reinterpret_cast<const uchar*>(gif.data()), uint(gif.size()), "GIF");
+                table->item(row, pikora::kPictureColumn)->setData(Qt::DecorationRole, ball);
+            }
+            table->setCurrentCell(table->rowCount() - 1, 0);
+        });
 }
 BENCHMARK(BM_FirstFillOneItemPerCell)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -6,6 +6,7 @@
 #include "core/common/site_settings.h"
 #include "ui/common/connectivity.h"
 #include "ui/common/qt_text.h"
+#include "ui/common/unit.h"
 #include "ui/common/web_view_unit.h"
 
 #include <QFile>
@@ -14,17 +15,11 @@
 
 HelpPage::HelpPage(QWidget* page) : QObject(page->window()), connectivity_(new ConnectivityTest(this))
 {
-    background_ = new QLabel(page);
-    background_->setObjectName(u8text("I标签"));
-    background_->setGeometry(0, 0, 964, 644);
+    background_ = make_unit<QLabel>(page, "I标签", QRect(0, 0, 964, 644));
 
-    view_ = new WebViewUnit(page);
-    view_->setObjectName(u8text("I超文本浏览框_帮助"));
-    view_->setGeometry(16, 16, 931, 611);
+    view_ = make_unit<WebViewUnit>(page, "I超文本浏览框_帮助", QRect(16, 16, 931, 611));
 
-    text_ = new QPlainTextEdit(page);
-    text_->setObjectName(u8text("I编辑框_帮助"));
-    text_->setGeometry(16, 16, 931, 611);
+    text_ = make_unit<QPlainTextEdit>(page, "I编辑框_帮助", QRect(16, 16, 931, 611));
     text_->setReadOnly(true);
     Q_INIT_RESOURCE(app); // resources of a static library are not registered by themselves
     QFile help(QStringLiteral(":/help_text.txt"));

@@ -4,6 +4,7 @@
 #include "ui/app/page_wiring.h"
 #include "ui/common/picture_button.h"
 #include "ui/common/qt_text.h"
+#include "ui/common/unit.h"
 #include "ui/common/web_view_unit.h"
 
 #include <QCloseEvent>
@@ -116,16 +117,12 @@ void MainWindow::build_frame()
     move(50, 50);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    auto* minimise_button = new PictureButton(this);
-    minimise_button->setObjectName(u8text("图形按钮_最小化"));
-    minimise_button->setGeometry(886, 1, 45, 24);
+    auto* minimise_button = make_unit<PictureButton>(this, "图形按钮_最小化", QRect(886, 1, 45, 24));
     minimise_button->set_pictures(title_button_picture(false, false), title_button_picture(false, true));
     minimise_button->setToolTip(u8text("最小化"));
     connect(minimise_button, &QAbstractButton::clicked, this, &MainWindow::minimise);
 
-    close_button_ = new PictureButton(this);
-    close_button_->setObjectName(u8text("图形按钮_关闭"));
-    close_button_->setGeometry(978, 1, 45, 24);
+    close_button_ = make_unit<PictureButton>(this, "图形按钮_关闭", QRect(978, 1, 45, 24));
     close_button_->set_pictures(title_button_picture(true, false), title_button_picture(true, true));
     close_button_->setToolTip(u8text("关闭"));
     connect(close_button_, &QAbstractButton::clicked, this, [this] { close(); });
@@ -154,9 +151,7 @@ void MainWindow::build_frame()
     page_label_->setFont(label_font);
     page_label_->setStyleSheet(u8text("color: #1d3b66;"));
 
-    tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(u8text("AAAAA高级选择夹"));
-    tabs_->setGeometry(30, 94, 964, 644);
+    tabs_ = make_unit<QTabWidget>(this, "AAAAA高级选择夹", QRect(30, 94, 964, 644));
     tabs_->tabBar()->hide();
     tabs_->setDocumentMode(true);
     QFont tab_font(u8text("微软雅黑"));

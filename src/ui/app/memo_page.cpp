@@ -9,6 +9,7 @@
 #include "ui/common/qt_text.h"
 #include "ui/common/question_box.h"
 #include "ui/common/status_notice.h"
+#include "ui/common/unit.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -49,9 +50,7 @@ int value_of(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() <<
 MemoPage::MemoPage(const PageLinks& links, QWidget* page)
     : QObject(page->window()), window_(*page->window()), on_top_(links.on_top), board_(links.board)
 {
-    memo_ = new QPlainTextEdit(page);
-    memo_->setObjectName(u8text("D编辑框"));
-    memo_->setGeometry(16, 16, 930, 546);
+    memo_ = make_unit<QPlainTextEdit>(page, "D编辑框", QRect(16, 16, 930, 546));
     QFont form_font(u8text("宋体"));
     form_font.setPointSize(9);
     memo_->setFont(form_font);
@@ -64,13 +63,7 @@ MemoPage::MemoPage(const PageLinks& links, QWidget* page)
     auto_backup_->setObjectName(u8text("D选择框_自动备份"));
     auto_backup_->setGeometry(424, 582, 100, 24);
 
-    notice_ = new QLabel(page);
-    notice_->setObjectName(u8text("D标签_备忘录提示"));
-    notice_->setGeometry(540, 579, 406, 30);
-    notice_->hide();
-    notice_clock_ = new QTimer(page);
-    notice_clock_->setObjectName(u8text("D时钟3"));
-    bind_status_notice(notice_, notice_clock_);
+    notice_ = make_status_notice(page, "D标签_备忘录提示", QRect(540, 579, 406, 30), page, "D时钟3", NoticeLook::Plain);
 
     build_context_menu();
 
@@ -133,7 +126,7 @@ void MemoPage::load_memo()
 bool MemoPage::save_memo()
 {
     const bool ok = pikora::save_memo_file(edit_box_text(memo_), auto_backup_->isChecked(), pikora::now());
-    show_status_notice(notice_, notice_clock_,
+    notice_.show(
                        ok ? u8text("保存备忘录内容到文件成功！＾_＾")
                           : u8text("保存备忘录内容到文件失败！@_@ 请重新进行保存！"));
     return ok;

@@ -2,6 +2,8 @@
 // dated backups, font, timestamp, context menu and the close question.
 #pragma once
 
+#include "ui/common/status_notice.h"
+
 #include <QColor>
 #include <QFont>
 #include <QObject>
@@ -70,8 +72,7 @@ private:
     PictureButton* stamp_button_;
     PictureButton* font_button_;
     QCheckBox* auto_backup_;
-    QLabel* notice_;
-    QTimer* notice_clock_;
+    StatusNotice notice_;
     QMenu* menu_ = nullptr;
     bool modified_ = false;
 };

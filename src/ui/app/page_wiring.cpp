@@ -64,21 +64,15 @@ void PageWiring::connect_pages()
         else
             board_->arrange_board_by_number();
     });
-    QObject::connect(&window_, &MainWindow::page_opened, help_, [this](int page) {
-        if (page == kPageHelp)
-            help_->show_help();
-    });
-    QObject::connect(&window_, &MainWindow::page_opened, analysis_, [this](int page) {
-        if (page == kPageAnalysis)
-            analysis_->open_analysis_page();
-    });
-    QObject::connect(&window_, &MainWindow::page_opened, live_draw_, [this](int page) {
-        if (page == kPageLiveDraw)
-            live_draw_->open_live_draw_page();
-    });
-    QObject::connect(&window_, &MainWindow::page_opened, records_, [this](int page) {
-        if (page == kPageRecords)
-            records_->open_draw_records_page();
+    // The pages whose button click does more than show them.
+    QObject::connect(&window_, &MainWindow::page_opened, &window_, [this](int page) {
+        switch (page) {
+        case kPageAnalysis: analysis_->open_analysis_page(); break;
+        case kPageLiveDraw: live_draw_->open_live_draw_page(); break;
+        case kPageRecords: records_->open_draw_records_page(); break;
+        case kPageHelp: help_->show_help(); break;
+        default: break;
+        }
     });
 }
 

@@ -67,14 +67,8 @@ SettingsPage::SettingsPage(const PageLinks& links, QWidget* page)
     save_button_ = PictureButton::make(page, "F按钮_保存", "保　存", QRect(332, 316, 130, 36));
     restore_button_ = PictureButton::make(page, "F按钮_恢复默认设置", "恢复默认设置", QRect(502, 316, 130, 36));
 
-    notice_ = new QLabel(page);
-    notice_->setObjectName(u8text("F标签_软件设置提示"));
-    notice_->setGeometry(20, 372, 924, 30);
-    notice_->setAlignment(Qt::AlignCenter);
-    notice_->hide();
-    notice_clock_ = new QTimer(page);
-    notice_clock_->setObjectName(u8text("F时钟"));
-    bind_status_notice(notice_, notice_clock_);
+    notice_ = make_status_notice(page, "F标签_软件设置提示", QRect(20, 372, 924, 30), page, "F时钟",
+                                 NoticeLook::PlainCentred);
 
     connect(save_button_, &QAbstractButton::clicked, this, &SettingsPage::save_settings);
     connect(restore_button_, &QAbstractButton::clicked, this, &SettingsPage::restore_default_settings);
@@ -134,14 +128,14 @@ void SettingsPage::save_settings()
     boxes.record_details = record_details_->isChecked();
     boxes.bracket_filter = bracket_filter_->isChecked();
     // A write that did not reach the file must not read as saved.
-    show_status_notice(notice_, notice_clock_,
+    notice_.show(
                        pikora::save_settings_file(boxes) ? saved_text()
                                                          : u8text("保存失败！@_@ 请检查软件目录是否可写。"));
 }
 
 void SettingsPage::restore_default_settings()
 {
-    show_status_notice(notice_, notice_clock_,
+    notice_.show(
                        write_default_settings() ? u8text("恢复成默认设置成功！＾_＾")
                                                 : u8text("恢复默认设置失败！@_@ 请检查软件目录是否可写。"));
 }

@@ -3,6 +3,8 @@
 // styles and always-on-top.
 #pragma once
 
+#include "ui/common/status_notice.h"
+
 #include "core/app/settings.h"
 
 #include <QObject>
@@ -70,6 +72,5 @@ private:
     QCheckBox* bracket_filter_;
     PictureButton* save_button_;
     PictureButton* restore_button_;
-    QLabel* notice_;
-    QTimer* notice_clock_;
+    StatusNotice notice_;
 };

@@ -11,6 +11,7 @@
 #include "ui/common/picture_button.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/status_notice.h"
+#include "ui/common/unit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -53,15 +54,11 @@ UpdatePage::UpdatePage(const PageLinks& links, QWidget* page)
     make_label(group_, "", "当前版本：", QRect(260, 36, 80, 24));
     current_version_ = make_label(group_, "Z标签_当前版本", "", QRect(340, 36, 110, 24));
     make_label(group_, "", "更新内容：", QRect(30, 72, 80, 24));
-    notes_ = new QPlainTextEdit(group_);
-    notes_->setObjectName(u8text("Z编辑框_更新内容"));
-    notes_->setGeometry(30, 100, 440, 250);
+    notes_ = make_unit<QPlainTextEdit>(group_, "Z编辑框_更新内容", QRect(30, 100, 440, 250));
     notes_->setReadOnly(true);
     download_button_ = PictureButton::make(group_, "Z按钮_下载更新", "下载更新", QRect(100, 370, 120, 36));
     cancel_button_ = PictureButton::make(group_, "Z按钮_取消更新", "取消更新", QRect(280, 370, 120, 36));
-    progress_bar_ = new QProgressBar(group_);
-    progress_bar_->setObjectName(u8text("Z进度条"));
-    progress_bar_->setGeometry(30, 430, 380, 22);
+    progress_bar_ = make_unit<QProgressBar>(group_, "Z进度条", QRect(30, 430, 380, 22));
     progress_bar_->setRange(0, 100);
     progress_bar_->setValue(0);
     progress_bar_->setTextVisible(false);

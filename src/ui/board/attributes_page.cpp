@@ -2,19 +2,16 @@
 
 #include "core/board/attributes_page_text.h"
 #include "ui/common/qt_text.h"
+#include "ui/common/unit.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 
 AttributesPage::AttributesPage(QWidget* page) : QObject(page)
 {
-    auto* background = new QLabel(page);
-    background->setObjectName(u8text("E标签"));
-    background->setGeometry(0, 0, 964, 644);
+    auto* background = make_unit<QLabel>(page, "E标签", QRect(0, 0, 964, 644));
 
-    text_box_ = new QPlainTextEdit(page);
-    text_box_->setObjectName(u8text("E编辑框"));
-    text_box_->setGeometry(16, 16, 932, 612);
+    text_box_ = make_unit<QPlainTextEdit>(page, "E编辑框", QRect(16, 16, 932, 612));
     text_box_->setReadOnly(true);
     text_box_->setLineWrapMode(QPlainTextEdit::NoWrap);
     // A fixed-pitch face keeps the counts of a section in one column.

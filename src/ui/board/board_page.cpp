@@ -9,6 +9,7 @@
 #include "ui/board/remaining_numbers_copy.h"
 #include "ui/common/edit_box.h"
 #include "ui/common/qt_text.h"
+#include "ui/common/unit.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -137,9 +138,7 @@ void BoardPage::build_kill_group(QWidget* page)
     accumulate_box_->setObjectName(u8text("A选择框_累计"));
     accumulate_box_->setGeometry(146, 12, 64, 24);
 
-    kill_box_ = new QPlainTextEdit(kill_group_);
-    kill_box_->setObjectName(u8text("A编辑框_杀码出码"));
-    kill_box_->setGeometry(6, 36, 228, 30);
+    kill_box_ = make_unit<QPlainTextEdit>(kill_group_, "A编辑框_杀码出码", QRect(6, 36, 228, 30));
     kill_box_->setPlainText(u8text(kKillNote));
     kill_box_->installEventFilter(this);
 

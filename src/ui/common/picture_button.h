@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QPixmap>
 
+#include <cstddef>
+
 class PictureButton : public QAbstractButton {
     Q_OBJECT
     Q_PROPERTY(bool pressedLook READ pressed_look WRITE set_pressed_look)
@@ -37,3 +39,21 @@ private:
     bool pressed_look_ = false;
     QColor caption_colour_ = Qt::white;
 };
+
+// A row of a page's table of caption buttons: each is made, placed and bound
+// to its click handler in one loop.
+template <typename Page>
+struct PageButton {
+    const char* name;
+    const char* caption;
+    QRect geometry;
+    void (Page::*handler)();
+};
+
+template <typename Page, std::size_t N>
+void make_page_buttons(QWidget* parent, Page* page, const PageButton<Page> (&rows)[N])
+{
+    for (const PageButton<Page>& row : rows)
+        QObject::connect(PictureButton::make(parent, row.name, row.caption, row.geometry), &QAbstractButton::clicked,
+                         page, row.handler);
+}

@@ -11,6 +11,7 @@
 #include "ui/common/picture_button.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/status_notice.h"
+#include "ui/common/unit.h"
 #include "ui/common/web_view_unit.h"
 #include "ui/records/lunar_date_box.h"
 
@@ -24,53 +25,37 @@ AnalysisPage::AnalysisPage(const PageLinks& links, QWidget* page) : QObject(page
 {
     setObjectName(u8text("AnalysisPage"));
 
-    dates_view_ = new WebViewUnit(page);
-    dates_view_->setObjectName(u8text("C超文本浏览框1"));
-    dates_view_->setGeometry(16, 16, 320, 250);
+    dates_view_ = make_unit<WebViewUnit>(page, "C超文本浏览框1", QRect(16, 16, 320, 250));
 
     auto* caption = new QLabel(u8text("开奖日期："), page);
     caption->setObjectName(u8text("C标签1"));
     caption->setGeometry(352, 18, 78, 26);
 
-    date_box_ = new LunarDateBox(page);
-    date_box_->setObjectName(u8text("C农历日期框"));
-    date_box_->setGeometry(430, 16, 316, 30);
+    date_box_ = make_unit<LunarDateBox>(page, "C农历日期框", QRect(430, 16, 316, 30));
 
-    connect(PictureButton::make(page, "C按钮_前一天", "前一天", QRect(756, 16, 90, 30)), &QAbstractButton::clicked,
-            this, &AnalysisPage::previous_day);
-    connect(PictureButton::make(page, "C按钮_后一天", "后一天", QRect(856, 16, 90, 30)), &QAbstractButton::clicked,
-            this, &AnalysisPage::next_day);
+    const PageButton<AnalysisPage> day_buttons[] = {
+        {"C按钮_前一天", "前一天", QRect(756, 16, 90, 30), &AnalysisPage::previous_day},
+        {"C按钮_后一天", "后一天", QRect(856, 16, 90, 30), &AnalysisPage::next_day},
+    };
+    make_page_buttons(page, this, day_buttons);
 
-    result_ = new QPlainTextEdit(page);
-    result_->setObjectName(u8text("C编辑框_分析结果"));
-    result_->setGeometry(352, 56, 594, 166);
+    result_ = make_unit<QPlainTextEdit>(page, "C编辑框_分析结果", QRect(352, 56, 594, 166));
 
-    connect(PictureButton::make(page, "C按钮_分析预测", "分析预测", QRect(352, 232, 140, 34)),
-            &QAbstractButton::clicked, this, &AnalysisPage::run_prediction);
-    connect(PictureButton::make(page, "C按钮_清空", "清空", QRect(502, 232, 120, 34)), &QAbstractButton::clicked,
-            this, &AnalysisPage::clear_prediction);
-    connect(PictureButton::make(page, "C按钮_复制分析结果", "复制分析结果", QRect(632, 232, 150, 34)),
-            &QAbstractButton::clicked, this, &AnalysisPage::copy_prediction);
-    connect(PictureButton::make(page, "C按钮_复制到备忘录", "复制到备忘录", QRect(792, 232, 154, 34)),
-            &QAbstractButton::clicked, this, &AnalysisPage::copy_prediction_to_memo);
+    const PageButton<AnalysisPage> result_buttons[] = {
+        {"C按钮_分析预测", "分析预测", QRect(352, 232, 140, 34), &AnalysisPage::run_prediction},
+        {"C按钮_清空", "清空", QRect(502, 232, 120, 34), &AnalysisPage::clear_prediction},
+        {"C按钮_复制分析结果", "复制分析结果", QRect(632, 232, 150, 34), &AnalysisPage::copy_prediction},
+        {"C按钮_复制到备忘录", "复制到备忘录", QRect(792, 232, 154, 34), &AnalysisPage::copy_prediction_to_memo},
+    };
+    make_page_buttons(page, this, result_buttons);
 
-    analysis_view_ = new WebViewUnit(page);
-    analysis_view_->setObjectName(u8text("C超文本浏览框2"));
-    analysis_view_->setGeometry(16, 326, 930, 300);
+    analysis_view_ = make_unit<WebViewUnit>(page, "C超文本浏览框2", QRect(16, 326, 930, 300));
 
-    hint_ = new QLabel(page);
-    hint_->setObjectName(u8text("C标签_提示"));
-    hint_->setGeometry(452, 104, 394, 70);
-    hint_->setAlignment(Qt::AlignCenter);
-    hint_->setWordWrap(true);
-    hint_->setStyleSheet(u8text("background: #fff8d0; color: #b0200c; border: 1px solid #d8b860;"));
-    hint_->hide();
-    hint_clock_ = new QTimer(page);
-    hint_clock_->setObjectName(u8text("C时钟"));
-    bind_status_notice(hint_, hint_clock_); // hide_analysis_notice
+    // Its timer's event is hide_analysis_notice.
+    notice_ = make_status_notice(page, "C标签_提示", QRect(452, 104, 394, 70), page, "C时钟", NoticeLook::Hint);
 }
 
-void AnalysisPage::notice(const char* utf8) { show_status_notice(hint_, hint_clock_, u8text(utf8)); }
+void AnalysisPage::notice(const char* utf8) { notice_.show(u8text(utf8)); }
 
 void AnalysisPage::show_today()
 {

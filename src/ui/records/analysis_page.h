@@ -3,6 +3,8 @@
 // the two vendor pages loaded at the first visit.
 #pragma once
 
+#include "ui/common/status_notice.h"
+
 #include <QObject>
 
 class LunarDateBox;
@@ -38,8 +40,7 @@ private:
     MemoHandOff& memo_;
     LunarDateBox* date_box_;
     QPlainTextEdit* result_;
-    QLabel* hint_;
-    QTimer* hint_clock_;
+    StatusNotice notice_;
     WebViewUnit* dates_view_;    // C超文本浏览框1
     WebViewUnit* analysis_view_; // C超文本浏览框2
 };

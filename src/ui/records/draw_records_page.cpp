@@ -12,6 +12,7 @@
 #include "ui/common/qt_text.h"
 #include "ui/common/spin_edit.h"
 #include "ui/common/status_notice.h"
+#include "ui/common/unit.h"
 #include "ui/records/record_grid.h"
 
 #include <QCheckBox>
@@ -56,21 +57,15 @@ DrawRecordsPage::DrawRecordsPage(const PageLinks& links, QWidget* page)
       lines_(std::make_shared<const pikora::DrawRecordLines>()), connectivity_(new ConnectivityTest(this)), net_(new QNetworkAccessManager(this))
 {
     // The query grid first, so that the main grid lies on top of it.
-    query_grid_ = new RecordGrid(page);
-    query_grid_->setObjectName(u8text("G高级表格_查询"));
-    query_grid_->setGeometry(16, 16, 931, 523);
-    grid_ = new RecordGrid(page);
-    grid_->setObjectName(u8text("G高级表格"));
-    grid_->setGeometry(16, 16, 931, 523);
+    query_grid_ = make_unit<RecordGrid>(page, "G高级表格_查询", QRect(16, 16, 931, 523));
+    grid_ = make_unit<RecordGrid>(page, "G高级表格", QRect(16, 16, 931, 523));
 
     auto* query_group = new QGroupBox(u8text("查询数据（平码、特码、期数、日期、年份）"), page);
     query_group->setObjectName(u8text("G分组框1"));
     query_group->setGeometry(16, 548, 470, 84);
     auto* prompt = new QLabel(u8text("请输入数据："), query_group);
     prompt->setGeometry(10, 34, 80, 24);
-    query_text_ = new QLineEdit(query_group);
-    query_text_->setObjectName(u8text("G编辑框_数据"));
-    query_text_->setGeometry(90, 34, 100, 24);
+    query_text_ = make_unit<QLineEdit>(query_group, "G编辑框_数据", QRect(90, 34, 100, 24));
     query_text_->installEventFilter(this);
     next_draw_box_ = make_box(query_group, "G选择框_同时显示下一期开奖记录", "显示下一期", QRect(200, 22, 100, 24));
     feed_box_ = make_box(query_group, "G选择框_加入统计", "加入统计", QRect(200, 50, 100, 24));
@@ -78,31 +73,17 @@ DrawRecordsPage::DrawRecordsPage(const PageLinks& links, QWidget* page)
     query_button_ = make_button(query_group, "G按钮_查询", "查  询", QRect(306, 26, 72, 44));
     cancel_button_ = make_button(query_group, "G按钮_取消查询", "取消查询", QRect(386, 26, 76, 44));
 
-    auto* style_group = new QGroupBox(page);
-    style_group->setObjectName(u8text("G分组框3"));
-    style_group->setGeometry(496, 548, 270, 84);
-    colour_picker_ = new ColourPicker(style_group);
-    colour_picker_->setObjectName(u8text("G颜色选择器"));
-    colour_picker_->setGeometry(12, 30, 60, 28);
-    font_size_box_ = new SpinEdit(style_group);
-    font_size_box_->setObjectName(u8text("G编辑框_字体大小"));
-    font_size_box_->setGeometry(84, 30, 60, 28);
+    auto* style_group = make_unit<QGroupBox>(page, "G分组框3", QRect(496, 548, 270, 84));
+    colour_picker_ = make_unit<ColourPicker>(style_group, "G颜色选择器", QRect(12, 30, 60, 28));
+    font_size_box_ = make_unit<SpinEdit>(style_group, "G编辑框_字体大小", QRect(84, 30, 60, 28));
     save_button_ = make_button(style_group, "G按钮_保存", "保存", QRect(156, 28, 96, 32));
 
     update_button_ = make_button(page, "G按钮_更新数据", "更新数据", QRect(780, 554, 166, 36));
     restore_button_ = make_button(page, "G按钮_恢复", "恢复", QRect(780, 596, 166, 36));
 
     // Over the grids, brought up again after every change of grid.
-    notice_ = new QLabel(page);
-    notice_->setObjectName(u8text("G标签_开奖记录提示"));
-    notice_->setGeometry(166, 250, 631, 36);
-    notice_->setAlignment(Qt::AlignCenter);
-    notice_->setAutoFillBackground(true);
-    notice_->setStyleSheet(u8text("background: #fff7cc; border: 1px solid #c8a800; color: #1d3b66;"));
-    notice_->hide();
-    notice_clock_ = new QTimer(page);
-    notice_clock_->setObjectName(u8text("G时钟1"));
-    connect(notice_clock_, &QTimer::timeout, this, &DrawRecordsPage::hide_records_notice);
+    // Its timer's event is hide_records_notice.
+    notice_ = make_status_notice(page, "G标签_开奖记录提示", QRect(166, 250, 631, 36), page, "G时钟1", NoticeLook::Hint);
 
     connect(update_button_, &QPushButton::clicked, this, &DrawRecordsPage::update_draw_records);
     connect(restore_button_, &QPushButton::clicked, this, &DrawRecordsPage::restore_draw_records);
@@ -120,13 +101,9 @@ void DrawRecordsPage::set_grid_columns(int columns)
     query_grid_->set_column_count(columns);
 }
 
-void DrawRecordsPage::notice(const char* utf8, int ms) { show_status_notice(notice_, notice_clock_, u8text(utf8), ms); }
+void DrawRecordsPage::notice(const char* utf8, int ms) { notice_.show(u8text(utf8), ms); }
 
-void DrawRecordsPage::hide_records_notice()
-{
-    notice_->hide();
-    set_timer_interval(notice_clock_, 0);
-}
+void DrawRecordsPage::hide_records_notice() { notice_.hide(); }
 
 // --- The records file ---
 
@@ -351,7 +328,7 @@ void DrawRecordsPage::start_record_query()
     query_grid_->reset_grid();
     query_grid_->set_row_count(1);
     query_grid_->raise();
-    notice_->raise();
+    notice_.label->raise();
     notice("正在查询数据，请稍候。。。");
     run_record_query();
 }
@@ -377,13 +354,13 @@ void DrawRecordsPage::run_record_query()
     next_draw_box_->setEnabled(true);
     feed_box_->setEnabled(next_draw_box_->isChecked());
     apply_record_grid_style();
-    notice_->setText(u8text("查询数据成功！^_^"));
-    notice_->show();
-    notice_->raise();
+    notice_.label->setText(u8text("查询数据成功！^_^"));
+    notice_.label->show();
+    notice_.label->raise();
     // The statistics page counts the fed input; the records page stays the one shown.
     if (result.run_statistics)
         statistics_.run_statistics_on(result.stat_input);
-    set_timer_interval(notice_clock_, 5000);
+    set_timer_interval(notice_.clock, 5000);
 }
 
 void DrawRecordsPage::set_query_grid_titles() { query_grid_->set_titles(); }
@@ -391,7 +368,7 @@ void DrawRecordsPage::set_query_grid_titles() { query_grid_->set_titles(); }
 void DrawRecordsPage::cancel_record_query()
 {
     grid_->raise();
-    notice_->raise();
+    notice_.label->raise();
 }
 
 void DrawRecordsPage::toggle_next_draw_option()

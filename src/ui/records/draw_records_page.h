@@ -3,6 +3,8 @@
 // the records query in G高级表格_查询 with its feed into the statistics.
 #pragma once
 
+#include "ui/common/status_notice.h"
+
 #include "core/records/draw_record.h"
 
 #include <QColor>
@@ -82,8 +84,7 @@ private:
     pikora::DrawRecordSnapshot lines_;
     RecordGrid* grid_;       // G高级表格
     RecordGrid* query_grid_; // G高级表格_查询
-    QLabel* notice_;         // G标签_开奖记录提示
-    QTimer* notice_clock_;   // G时钟1
+    StatusNotice notice_; // G标签_开奖记录提示, G时钟1
     QPushButton* update_button_;
     QPushButton* restore_button_;
     QLineEdit* query_text_;

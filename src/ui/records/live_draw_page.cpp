@@ -8,6 +8,7 @@
 #include "ui/common/picture_button.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/status_notice.h"
+#include "ui/common/unit.h"
 #include "ui/common/web_view_unit.h"
 
 #include <QGroupBox>
@@ -15,29 +16,17 @@
 #include <QLineEdit>
 #include <QTimer>
 
-namespace {
-
-WebViewUnit* make_view(QWidget* page, const char* name, QRect geometry)
-{
-    auto* view = new WebViewUnit(page);
-    view->setObjectName(u8text(name));
-    view->setGeometry(geometry);
-    return view;
-}
-
-} // namespace
-
 LiveDrawPage::LiveDrawPage(const PageLinks&, QWidget* page) : QObject(page->window())
 {
     setObjectName(u8text("LiveDrawPage"));
 
     // Stacking follows creation: view 4 lies over the three live views, the
     // address box over all of them.
-    live_views_ = {make_view(page, "B超文本浏览框1", QRect(16, 16, 680, 130)),
-                   make_view(page, "B超文本浏览框2", QRect(16, 149, 680, 130)),
-                   make_view(page, "B超文本浏览框3", QRect(16, 282, 680, 130))};
-    default_view_ = make_view(page, "B超文本浏览框4", QRect(16, 16, 680, 397));
-    partners_view_ = make_view(page, "B超文本浏览框", QRect(16, 429, 930, 200));
+    live_views_ = {make_unit<WebViewUnit>(page, "B超文本浏览框1", QRect(16, 16, 680, 130)),
+                   make_unit<WebViewUnit>(page, "B超文本浏览框2", QRect(16, 149, 680, 130)),
+                   make_unit<WebViewUnit>(page, "B超文本浏览框3", QRect(16, 282, 680, 130))};
+    default_view_ = make_unit<WebViewUnit>(page, "B超文本浏览框4", QRect(16, 16, 680, 397));
+    partners_view_ = make_unit<WebViewUnit>(page, "B超文本浏览框", QRect(16, 429, 930, 200));
 
     live_button_ = PictureButton::make(page, "B按钮_现场直播", "现场直播", QRect(730, 95, 200, 56));
     stop_button_ = PictureButton::make(page, "B按钮_停止直播", "停止直播", QRect(730, 186, 200, 56));
@@ -61,20 +50,15 @@ LiveDrawPage::LiveDrawPage(const PageLinks&, QWidget* page) : QObject(page->wind
         edit->setGeometry(24, top, 632, 32);
         addresses_[std::size_t(i)] = edit;
     }
-    connect(PictureButton::make(address_box_, "B按钮_保存", "保存", QRect(100, 331, 200, 40)),
-            &QAbstractButton::clicked, this, &LiveDrawPage::save_live_urls);
-    connect(PictureButton::make(address_box_, "B按钮_关闭", "关闭", QRect(380, 331, 200, 40)),
-            &QAbstractButton::clicked, this, &LiveDrawPage::close_live_url_settings);
+    const PageButton<LiveDrawPage> address_buttons[] = {
+        {"B按钮_保存", "保存", QRect(100, 331, 200, 40), &LiveDrawPage::save_live_urls},
+        {"B按钮_关闭", "关闭", QRect(380, 331, 200, 40), &LiveDrawPage::close_live_url_settings},
+    };
+    make_page_buttons(address_box_, this, address_buttons);
 
-    hint_ = new QLabel(address_box_);
-    hint_->setObjectName(u8text("B标签_设置开奖网址提示"));
-    hint_->setGeometry(160, 264, 360, 50);
-    hint_->setAlignment(Qt::AlignCenter);
-    hint_->setStyleSheet(u8text("background: #fff8d0; color: #b0200c; border: 1px solid #d8b860;"));
-    hint_->hide();
-    hint_clock_ = new QTimer(page);
-    hint_clock_->setObjectName(u8text("B时钟"));
-    bind_status_notice(hint_, hint_clock_); // hide_live_url_notice
+    // Its timer's event is hide_live_url_notice.
+    notice_ = make_status_notice(address_box_, "B标签_设置开奖网址提示", QRect(160, 264, 360, 50), page, "B时钟",
+                                 NoticeLook::Hint);
 
     address_box_->hide();
 }
@@ -146,8 +130,7 @@ void LiveDrawPage::save_live_urls()
     const bool saved = pikora::write_settings({{SettingKey::LiveUrl1, gbk_text(addresses_[0]->text())},
                                                {SettingKey::LiveUrl2, gbk_text(addresses_[1]->text())},
                                                {SettingKey::LiveUrl3, gbk_text(addresses_[2]->text())}});
-    show_status_notice(hint_, hint_clock_,
-                       saved ? u8text("保存成功！＾_＾") : u8text("保存失败！@_@ 请检查软件目录是否可写。"));
+    notice_.show(saved ? u8text("保存成功！＾_＾") : u8text("保存失败！@_@ 请检查软件目录是否可写。"));
     hide_views();
 }
 

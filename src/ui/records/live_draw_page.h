@@ -3,6 +3,8 @@
 // the address box saves those addresses in the settings file.
 #pragma once
 
+#include "ui/common/status_notice.h"
+
 #include <QObject>
 
 #include <array>
@@ -45,6 +47,5 @@ private:
     PictureButton* settings_button_;
     QGroupBox* address_box_;
     std::array<QLineEdit*, 3> addresses_{};
-    QLabel* hint_;
-    QTimer* hint_clock_;
+    StatusNotice notice_;
 };

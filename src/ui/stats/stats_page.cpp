@@ -10,6 +10,7 @@
 #include "ui/common/picture_button.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/status_notice.h"
+#include "ui/common/unit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,41 +60,23 @@ StatsPage::StatsPage(const PageLinks& links, QWidget* page)
         connect(b, &QAbstractButton::clicked, this, [this, &label] { append_label_text(label); });
     }
 
-    run_from_ = new QLineEdit(page);
-    run_from_->setObjectName(u8text("T编辑框_段数1"));
-    run_from_->setGeometry(668, 392, 40, 26);
+    run_from_ = make_unit<QLineEdit>(page, "T编辑框_段数1", QRect(668, 392, 40, 26));
     auto* to_label = new QLabel(u8text("至"), page);
     to_label->setObjectName(u8text("T标签1"));
     to_label->setGeometry(710, 392, 14, 26);
-    run_to_ = new QLineEdit(page);
-    run_to_->setObjectName(u8text("T编辑框_段数2"));
-    run_to_->setGeometry(726, 392, 40, 26);
-    connect(PictureButton::make(page, "T按钮_段", "段", QRect(784, 392, 54, 26)), &QAbstractButton::clicked, this,
-            &StatsPage::append_number_run);
+    run_to_ = make_unit<QLineEdit>(page, "T编辑框_段数2", QRect(726, 392, 40, 26));
+    const PageButton<StatsPage> buttons[] = {
+        {"T按钮_段", "段", QRect(784, 392, 54, 26), &StatsPage::append_number_run},
+        {"T按钮_复制统计结果", "复制统计结果", QRect(376, 510, 170, 26), &StatsPage::copy_stat_result},
+        {"T按钮_清空", "清 空", QRect(668, 510, 112, 26), &StatsPage::clear_stat_boxes},
+        {"T按钮_清空上", "上", QRect(784, 510, 54, 26), &StatsPage::clear_stat_input},
+        {"T按钮_清空下", "下", QRect(784, 538, 54, 26), &StatsPage::clear_stat_result},
+        {"T按钮_复制统计结果到备忘录", "复制到备忘录", QRect(376, 576, 170, 36), &StatsPage::copy_stat_result_to_memo},
+        {"T按钮_统计", "统　计", QRect(668, 576, 170, 36), &StatsPage::run_statistics},
+    };
+    make_page_buttons(page, this, buttons);
 
-    connect(PictureButton::make(page, "T按钮_复制统计结果", "复制统计结果", QRect(376, 510, 170, 26)),
-            &QAbstractButton::clicked, this, &StatsPage::copy_stat_result);
-    connect(PictureButton::make(page, "T按钮_清空", "清 空", QRect(668, 510, 112, 26)), &QAbstractButton::clicked, this,
-            &StatsPage::clear_stat_boxes);
-    connect(PictureButton::make(page, "T按钮_清空上", "上", QRect(784, 510, 54, 26)), &QAbstractButton::clicked, this,
-            &StatsPage::clear_stat_input);
-    connect(PictureButton::make(page, "T按钮_清空下", "下", QRect(784, 538, 54, 26)), &QAbstractButton::clicked, this,
-            &StatsPage::clear_stat_result);
-    connect(PictureButton::make(page, "T按钮_复制统计结果到备忘录", "复制到备忘录", QRect(376, 576, 170, 36)),
-            &QAbstractButton::clicked, this, &StatsPage::copy_stat_result_to_memo);
-    connect(PictureButton::make(page, "T按钮_统计", "统　计", QRect(668, 576, 170, 36)), &QAbstractButton::clicked, this,
-            &StatsPage::run_statistics);
-
-    hint_ = new QLabel(page);
-    hint_->setObjectName(u8text("T标签_统计器提示"));
-    hint_->setGeometry(12, 280, 355, 88);
-    hint_->setAlignment(Qt::AlignCenter);
-    hint_->setWordWrap(true);
-    hint_->setStyleSheet(u8text("background: #fff8d0; color: #b0200c; border: 1px solid #d8b860;"));
-    hint_->hide();
-    hint_clock_ = new QTimer(page);
-    hint_clock_->setObjectName(u8text("T时钟"));
-    bind_status_notice(hint_, hint_clock_);
+    notice_ = make_status_notice(page, "T标签_统计器提示", QRect(12, 280, 355, 88), page, "T时钟", NoticeLook::Hint);
 
     connect(&run_watcher_, &QFutureWatcherBase::finished, this, &StatsPage::on_run_finished);
 }
@@ -104,7 +87,7 @@ StatsPage::~StatsPage()
     run_watcher_.waitForFinished();
 }
 
-void StatsPage::notice(const char* utf8) { show_status_notice(hint_, hint_clock_, u8text(utf8)); }
+void StatsPage::notice(const char* utf8) { notice_.show(u8text(utf8)); }
 
 void StatsPage::append_label_text(const pikora::StatLabelButton& button)
 {

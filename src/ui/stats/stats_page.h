@@ -3,6 +3,8 @@
 // the report to the clipboard and the memo.
 #pragma once
 
+#include "ui/common/status_notice.h"
+
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
@@ -65,8 +67,7 @@ private:
     QPlainTextEdit* result_;
     QLineEdit* run_from_;
     QLineEdit* run_to_;
-    QLabel* hint_;
-    QTimer* hint_clock_;
+    StatusNotice notice_;
 
     QFutureWatcher<std::string> run_watcher_;
     bool running_ = false;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using pikora::GridData;
@@ -65,18 +67,14 @@ TEST(RecordRow, DetailColumnsOfTheWorkedCases)
         EXPECT_EQ(t[9], c.head);
         EXPECT_EQ(t[10], c.tail);
         EXPECT_EQ(t[11], c.digit_sum);
-        EXPECT_EQ(t[12], c.parity);
-        EXPECT_EQ(r.background[12], c.parity_bg);
-        EXPECT_EQ(t[13], c.size);
-        EXPECT_EQ(r.background[13], c.size_bg);
-        EXPECT_EQ(t[14], c.wave);
-        EXPECT_EQ(r.background[14], c.wave_bg);
-        EXPECT_EQ(t[15], c.sum_parity);
-        EXPECT_EQ(r.background[15], c.sum_parity_bg);
-        EXPECT_EQ(t[16], c.sum_size);
-        EXPECT_EQ(r.background[16], c.sum_size_bg);
-        EXPECT_EQ(t[17], c.tail_size);
-        EXPECT_EQ(r.background[17], c.tail_size_bg);
+        // Columns 12 to 17 carry a background of their own.
+        const std::pair<const std::string&, std::uint32_t> coloured[] = {
+            {c.parity, c.parity_bg},         {c.size, c.size_bg},         {c.wave, c.wave_bg},
+            {c.sum_parity, c.sum_parity_bg}, {c.sum_size, c.sum_size_bg}, {c.tail_size, c.tail_size_bg}};
+        for (std::size_t k = 0; k < std::size(coloured); ++k) {
+            EXPECT_EQ(t[12 + k], coloured[k].first) << 12 + k;
+            EXPECT_EQ(r.background[12 + k], coloured[k].second) << 12 + k;
+        }
         for (int col = 0; col < 12; ++col)
             EXPECT_EQ(r.background[std::size_t(col)], pikora::kNoColour) << col;
     }
