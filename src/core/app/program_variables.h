@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace pikora {
 
@@ -15,6 +16,9 @@ struct ProgramVariables {
 // The one set; valid between init_program_variables and free_program_variables.
 ProgramVariables& program_variables();
 bool program_variables_alive();
+// A page's web views load once a run: true the first time a page asks with its
+// marker (GBK, e.g. "帮助=开"), which is then noted with its blank; false after.
+bool first_page_load(std::string_view marker);
 void init_program_variables();
 void free_program_variables();
 

@@ -41,9 +41,6 @@ void HelpPage::on_connectivity(bool connected)
     }
     view_->raise();
     static const std::string marker = gbk::from_utf8("帮助=开");
-    auto& markers = pikora::program_variables().OpenedPageMarkers;
-    if (!gbk::contains(markers, marker)) {
+    if (pikora::first_page_load(marker))
         view_->navigate(qt_text(pikora::vendor_url("/soft/help.html#pkrz")));
-        markers += marker + " ";
-    }
 }

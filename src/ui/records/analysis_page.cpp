@@ -101,10 +101,8 @@ void AnalysisPage::open_analysis_page()
 {
     result_->setFocus(Qt::OtherFocusReason);
     static const std::string marker = gbk::from_utf8("分析预测=开");
-    std::string& markers = pikora::program_variables().OpenedPageMarkers;
-    if (gbk::find(markers, marker, 1, true) != gbk::kNotFound)
+    if (!pikora::first_page_load(marker))
         return;
     dates_view_->navigate(qt_text(pikora::vendor_url("/soft/kaijiangriqi.htm#Pikorax")));
     analysis_view_->navigate(qt_text(pikora::vendor_url("/soft/FenXiYuCe.htm#Pikorax")));
-    markers += marker + " ";
 }

@@ -86,13 +86,11 @@ void LiveDrawPage::hide_views()
 void LiveDrawPage::open_live_draw_page()
 {
     static const std::string marker = gbk::from_utf8("开奖直播=开");
-    std::string& markers = pikora::program_variables().OpenedPageMarkers;
-    if (gbk::find(markers, marker, 1, true) != gbk::kNotFound)
-        return;
     // Written whether or not the computer is online; a failed load is not tried again.
+    if (!pikora::first_page_load(marker))
+        return;
     default_view_->navigate(qt_text(pikora::vendor_url("/#Pikorax")));
     partners_view_->navigate(qt_text(pikora::vendor_url("/soft/HeZuoHuoBan.htm#Pikorax")));
-    markers += marker + " ";
 }
 
 void LiveDrawPage::start_live_draw()
