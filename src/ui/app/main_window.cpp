@@ -142,9 +142,7 @@ void MainWindow::build_frame()
     }
     nav_buttons_[0]->set_pressed_look(true);
 
-    page_label_ = new QLabel(u8text("首页"), this);
-    page_label_->setObjectName(u8text("AA标签"));
-    page_label_->setGeometry(46, 82, 48, 14);
+    page_label_ = make_unit<QLabel>(this, "AA标签", "首页", QRect(46, 82, 48, 14));
     page_label_->setAlignment(Qt::AlignCenter);
     QFont label_font(u8text("宋体"));
     label_font.setPixelSize(12);

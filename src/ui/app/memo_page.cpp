@@ -59,9 +59,7 @@ MemoPage::MemoPage(const PageLinks& links, QWidget* page)
     save_button_ = PictureButton::make(page, "D按钮_保存", "保　存", QRect(16, 576, 120, 36));
     stamp_button_ = PictureButton::make(page, "D按钮_插入日期时间", "插入日期时间", QRect(152, 576, 120, 36));
     font_button_ = PictureButton::make(page, "D按钮_设置字体", "设置字体", QRect(288, 576, 120, 36));
-    auto_backup_ = new QCheckBox(u8text("自动备份"), page);
-    auto_backup_->setObjectName(u8text("D选择框_自动备份"));
-    auto_backup_->setGeometry(424, 582, 100, 24);
+    auto_backup_ = make_unit<QCheckBox>(page, "D选择框_自动备份", "自动备份", QRect(424, 582, 100, 24));
 
     notice_ = make_status_notice(page, "D标签_备忘录提示", QRect(540, 579, 406, 30), page, "D时钟3", NoticeLook::Plain);
 

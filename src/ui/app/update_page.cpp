@@ -46,9 +46,7 @@ UpdatePage::UpdatePage(const PageLinks& links, QWidget* page)
     : QObject(page->window()), frame_(links.frame), connectivity_(new ConnectivityTest(this)),
       net_(new QNetworkAccessManager(this)), download_(std::make_unique<NetworkDownload>())
 {
-    group_ = new QGroupBox(u8text("自动更新"), page);
-    group_->setObjectName(u8text("Z分组框_自动更新"));
-    group_->setGeometry(232, 40, 500, 520);
+    group_ = make_unit<QGroupBox>(page, "Z分组框_自动更新", "自动更新", QRect(232, 40, 500, 520));
     make_label(group_, "", "最新版本：", QRect(30, 36, 80, 24));
     latest_version_ = make_label(group_, "Z标签_最新版本", "", QRect(110, 36, 110, 24));
     make_label(group_, "", "当前版本：", QRect(260, 36, 80, 24));

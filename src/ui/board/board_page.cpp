@@ -83,18 +83,12 @@ void BoardPage::build_board(QWidget* page)
         balls_[std::size_t(n - 1)] = ball;
     }
 
-    count_label_ = new QLabel(u8text("号码数："), page);
-    count_label_->setObjectName(u8text("A标签10"));
-    count_label_->setGeometry(104, 200, 120, 36);
+    count_label_ = make_unit<QLabel>(page, "A标签10", "号码数：", QRect(104, 200, 120, 36));
     count_label_->setFont(font_of({"宋体", "SimSun", "WenQuanYi Micro Hei"}, 14));
 
-    copy_button_ = new QPushButton(u8text("复制剩余号码"), page);
-    copy_button_->setObjectName(u8text("A按钮_复制剩余号码"));
-    copy_button_->setGeometry(282, 203, 130, 30);
+    copy_button_ = make_unit<QPushButton>(page, "A按钮_复制剩余号码", "复制剩余号码", QRect(282, 203, 130, 30));
 
-    reset_button_ = new QPushButton(u8text("复　位"), page);
-    reset_button_->setObjectName(u8text("A按钮_复位"));
-    reset_button_->setGeometry(418, 203, 100, 30);
+    reset_button_ = make_unit<QPushButton>(page, "A按钮_复位", "复　位", QRect(418, 203, 100, 30));
     connect(reset_button_, &QPushButton::clicked, this, &BoardPage::reset_board);
 }
 
@@ -121,30 +115,20 @@ void BoardPage::build_category_boxes(QWidget* page)
 
 void BoardPage::build_kill_group(QWidget* page)
 {
-    kill_group_ = new QGroupBox(u8text("杀码、出码"), page);
-    kill_group_->setObjectName(u8text("A分组框16"));
-    kill_group_->setGeometry(643, 250, 300, 72);
+    kill_group_ = make_unit<QGroupBox>(page, "A分组框16", "杀码、出码", QRect(643, 250, 300, 72));
 
-    kill_radio_ = new QRadioButton(u8text("杀码"), kill_group_);
-    kill_radio_->setObjectName(u8text("A单选框_杀码"));
-    kill_radio_->setGeometry(6, 12, 64, 24);
+    kill_radio_ = make_unit<QRadioButton>(kill_group_, "A单选框_杀码", "杀码", QRect(6, 12, 64, 24));
     kill_radio_->setChecked(true);
 
-    produce_radio_ = new QRadioButton(u8text("出码"), kill_group_);
-    produce_radio_->setObjectName(u8text("A单选框_出码"));
-    produce_radio_->setGeometry(76, 12, 64, 24);
+    produce_radio_ = make_unit<QRadioButton>(kill_group_, "A单选框_出码", "出码", QRect(76, 12, 64, 24));
 
-    accumulate_box_ = new QCheckBox(u8text("累计"), kill_group_);
-    accumulate_box_->setObjectName(u8text("A选择框_累计"));
-    accumulate_box_->setGeometry(146, 12, 64, 24);
+    accumulate_box_ = make_unit<QCheckBox>(kill_group_, "A选择框_累计", "累计", QRect(146, 12, 64, 24));
 
     kill_box_ = make_unit<QPlainTextEdit>(kill_group_, "A编辑框_杀码出码", QRect(6, 36, 228, 30));
     kill_box_->setPlainText(u8text(kKillNote));
     kill_box_->installEventFilter(this);
 
-    kill_apply_ = new QPushButton(u8text("确定"), kill_group_);
-    kill_apply_->setObjectName(u8text("A按钮_确定"));
-    kill_apply_->setGeometry(240, 36, 50, 30);
+    kill_apply_ = make_unit<QPushButton>(kill_group_, "A按钮_确定", "确定", QRect(240, 36, 50, 30));
     connect(kill_apply_, &QPushButton::clicked, this, &BoardPage::apply_kill_produce);
 }
 

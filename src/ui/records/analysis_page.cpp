@@ -27,9 +27,7 @@ AnalysisPage::AnalysisPage(const PageLinks& links, QWidget* page) : QObject(page
 
     dates_view_ = make_unit<WebViewUnit>(page, "C超文本浏览框1", QRect(16, 16, 320, 250));
 
-    auto* caption = new QLabel(u8text("开奖日期："), page);
-    caption->setObjectName(u8text("C标签1"));
-    caption->setGeometry(352, 18, 78, 26);
+    auto* caption = make_unit<QLabel>(page, "C标签1", "开奖日期：", QRect(352, 18, 78, 26));
 
     date_box_ = make_unit<LunarDateBox>(page, "C农历日期框", QRect(430, 16, 316, 30));
 

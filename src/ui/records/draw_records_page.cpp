@@ -60,9 +60,7 @@ DrawRecordsPage::DrawRecordsPage(const PageLinks& links, QWidget* page)
     query_grid_ = make_unit<RecordGrid>(page, "G高级表格_查询", QRect(16, 16, 931, 523));
     grid_ = make_unit<RecordGrid>(page, "G高级表格", QRect(16, 16, 931, 523));
 
-    auto* query_group = new QGroupBox(u8text("查询数据（平码、特码、期数、日期、年份）"), page);
-    query_group->setObjectName(u8text("G分组框1"));
-    query_group->setGeometry(16, 548, 470, 84);
+    auto* query_group = make_unit<QGroupBox>(page, "G分组框1", "查询数据（平码、特码、期数、日期、年份）", QRect(16, 548, 470, 84));
     auto* prompt = new QLabel(u8text("请输入数据："), query_group);
     prompt->setGeometry(10, 34, 80, 24);
     query_text_ = make_unit<QLineEdit>(query_group, "G编辑框_数据", QRect(90, 34, 100, 24));

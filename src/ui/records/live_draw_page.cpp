@@ -35,9 +35,7 @@ LiveDrawPage::LiveDrawPage(const PageLinks&, QWidget* page) : QObject(page->wind
     connect(stop_button_, &QAbstractButton::clicked, this, &LiveDrawPage::stop_live_draw);
     connect(settings_button_, &QAbstractButton::clicked, this, &LiveDrawPage::show_live_url_settings);
 
-    address_box_ = new QGroupBox(u8text("设置开奖网址"), page);
-    address_box_->setObjectName(u8text("B分组框"));
-    address_box_->setGeometry(16, 11, 680, 402);
+    address_box_ = make_unit<QGroupBox>(page, "B分组框", "设置开奖网址", QRect(16, 11, 680, 402));
     address_box_->setAutoFillBackground(true);
     static const char* const names[3] = {"B编辑框_开奖网址1", "B编辑框_开奖网址2", "B编辑框_开奖网址3"};
     static const char* const captions[3] = {"开奖网址1：", "开奖网址2：", "开奖网址3："};

@@ -61,9 +61,7 @@ StatsPage::StatsPage(const PageLinks& links, QWidget* page)
     }
 
     run_from_ = make_unit<QLineEdit>(page, "T编辑框_段数1", QRect(668, 392, 40, 26));
-    auto* to_label = new QLabel(u8text("至"), page);
-    to_label->setObjectName(u8text("T标签1"));
-    to_label->setGeometry(710, 392, 14, 26);
+    auto* to_label = make_unit<QLabel>(page, "T标签1", "至", QRect(710, 392, 14, 26));
     run_to_ = make_unit<QLineEdit>(page, "T编辑框_段数2", QRect(726, 392, 40, 26));
     const PageButton<StatsPage> buttons[] = {
         {"T按钮_段", "段", QRect(784, 392, 54, 26), &StatsPage::append_number_run},
