@@ -1,16 +1,19 @@
-// The statistics page's own path around the engine, on the real widgets: the
-// input box's text to GBK (BM_InputBoxToGbk: the document's text read out,
-// then converted; BM_BoxTextToGbk: the conversion alone, which the page does
-// on the worker; BM_DocumentRead: Qt's read alone, the only part left on the
-// window's thread), and the report into the result box (BM_ReportIntoBox).
+// The statistics page's own path around the engine, on the real widgets:
+// what a click costs before the engine starts, on a box whose edits have
+// settled (BM_ClickToGbk: the box's text taken, then made GBK, which the
+// page does on the worker), and the report into the result box
+// (BM_ReportIntoBox). BM_DocumentRead is Qt's read of the document, which
+// the page does on the window's thread once edits have settled, or at a
+// click that follows an edit at once (then it adds to the click's path).
 //
 // What it must show on a machine of our size: for 10 MB of realistic draw
-// text, BM_InputBoxToGbk + BM_ReportIntoBox <= 20 ms. The conversion table
-// is built at the first use in a process; its cost is printed at the start.
+// text, BM_ClickToGbk + BM_ReportIntoBox <= 20 ms. The conversion table is
+// built at the first use in a process; its cost is printed at the start.
 #include "stat_text_generator.h"
 
 #include "core/common/encoding.h"
 #include "core/stats/statistics.h"
+#include "ui/common/box_snapshot.h"
 #include "ui/common/box_text.h"
 #include "ui/common/edit_box.h"
 #include "ui/common/qt_text.h"
@@ -42,36 +45,22 @@ long minor_faults()
     return usage.ru_minflt;
 }
 
-// The whole read of the input box: the document's text, then to GBK. The
-// page faults per read are counted too (they are not where the time goes).
-void BM_InputBoxToGbk(benchmark::State& state)
+// A click on a settled box: its text taken and made GBK. The page faults
+// per click are counted too (they are not where the time goes).
+void BM_ClickToGbk(benchmark::State& state)
 {
     const std::size_t mb = std::size_t(state.range(0));
     auto box = box_with(mb);
+    BoxSnapshot snapshot(box.get());
     std::size_t bytes = 0;
     const long faults = minor_faults();
     for (auto _ : state) {
-        std::string text = edit_box_text(box.get());
+        std::string text = gbk_crlf_text(snapshot.text());
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
     state.SetBytesProcessed(std::int64_t(state.iterations() * bytes));
     state.counters["faults"] = double(minor_faults() - faults) / double(state.iterations());
-}
-
-// Only the conversion of the text already read.
-void BM_BoxTextToGbk(benchmark::State& state)
-{
-    const std::size_t mb = std::size_t(state.range(0));
-    auto box = box_with(mb);
-    const QString raw = box->document()->toRawText();
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        std::string text = gbk_crlf_text(raw);
-        bytes = text.size();
-        benchmark::DoNotOptimize(text.data());
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations() * bytes));
 }
 
 void BM_DocumentRead(benchmark::State& state)
@@ -95,8 +84,7 @@ void BM_ReportIntoBox(benchmark::State& state)
     state.counters["report_bytes"] = double(report.size());
 }
 
-BENCHMARK(BM_InputBoxToGbk)->ArgName("MB")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BoxTextToGbk)->ArgName("MB")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickToGbk)->ArgName("MB")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DocumentRead)->ArgName("MB")->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportIntoBox)->ArgName("MB")->Arg(10)->Unit(benchmark::kMillisecond);
 

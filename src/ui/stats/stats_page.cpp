@@ -5,6 +5,7 @@
 #include "core/stats/stat_input.h"
 #include "core/stats/statistics.h"
 #include "ui/app/page_links.h"
+#include "ui/common/box_snapshot.h"
 #include "ui/common/box_text.h"
 #include "ui/common/edit_box.h"
 #include "ui/common/picture_button.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -42,6 +42,7 @@ StatsPage::StatsPage(const PageLinks& links, QWidget* page)
     setObjectName(u8text("StatsPage"));
 
     input_ = make_box(page, "T编辑框_统计内容框", "统计数据：", QRect(12, 28, 355, 285));
+    input_text_ = new BoxSnapshot(input_);
     result_ = make_box(page, "T编辑框_统计结果框", "统计结果：", QRect(12, 347, 355, 285));
 
     for (const pikora::StatLabelButton& label : pikora::stat_label_buttons()) {
@@ -61,7 +62,7 @@ StatsPage::StatsPage(const PageLinks& links, QWidget* page)
     }
 
     run_from_ = make_unit<QLineEdit>(page, "T编辑框_段数1", QRect(668, 392, 40, 26));
-    auto* to_label = make_unit<QLabel>(page, "T标签1", "至", QRect(710, 392, 14, 26));
+    make_unit<QLabel>(page, "T标签1", "至", QRect(710, 392, 14, 26));
     run_to_ = make_unit<QLineEdit>(page, "T编辑框_段数2", QRect(726, 392, 40, 26));
     const PageButton<StatsPage> buttons[] = {
         {"T按钮_段", "段", QRect(784, 392, 54, 26), &StatsPage::append_number_run},
@@ -117,7 +118,7 @@ void StatsPage::clear_stat_result() { result_->clear(); }
 void StatsPage::run_statistics()
 {
     // A snapshot of the text, shared and not copied; the worker makes it GBK.
-    RunRequest request{input_->document()->toRawText(), settings_.bracket_filter()};
+    RunRequest request{input_text_->text(), settings_.bracket_filter()};
     if (running_) {
         queued_ = std::move(request);
         return;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+class BoxSnapshot;
 class MemoHandOff;
 class QLabel;
 class QLineEdit;
@@ -64,6 +65,7 @@ private:
     MemoHandOff& memo_;
     const SettingsValues& settings_;
     QPlainTextEdit* input_;
+    BoxSnapshot* input_text_;
     QPlainTextEdit* result_;
     QLineEdit* run_from_;
     QLineEdit* run_to_;

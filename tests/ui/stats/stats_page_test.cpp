@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <memory>
@@ -365,6 +366,29 @@ private slots:
         QVERIFY(done.wait(60000));
         QCOMPARE(edit_box_text(result()), g(kMouse01Report));
         QCOMPARE(edit_box_text(input()), g("蓝 蓝 "));
+    }
+
+    void a_run_counts_the_edits_made_just_before_the_click()
+    {
+        // The input as it stood long enough to be read ahead, then changed
+        // by typing, by undoing and by the program, each right before a click.
+        set_input("鼠 01");
+        QTest::qWait(500);
+        input()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(input(), u(" 02"));
+        run_and_wait();
+        QCOMPARE(edit_box_text(result()), pikora::run_statistics(g("鼠 01 02"), false));
+
+        QTest::qWait(500);
+        input()->undo();
+        QCOMPARE(edit_box_text(input()), g("鼠 01"));
+        run_and_wait();
+        QCOMPARE(edit_box_text(result()), g(kMouse01Report));
+
+        QTest::qWait(500);
+        set_input("猪 猪");
+        run_and_wait();
+        QCOMPARE(edit_box_text(result()), pikora::run_statistics(g("猪 猪"), false));
     }
 
     void a_click_during_a_run_gives_the_report_of_the_later_input()
