@@ -19,6 +19,21 @@ namespace {
 
 bool is_gbk_trail(int t) { return t >= 0x40 && t <= 0xFE && t != 0x7F; }
 
+// The lines of a batch that went through a converter, each handed on with
+// the item it was made from, while both last.
+template <typename Item, typename Visit>
+void for_each_line(const std::string& batch, const std::vector<Item>& items, Visit&& visit)
+{
+    std::size_t pos = 0;
+    for (const Item& item : items) {
+        const std::size_t end = batch.find('\n', pos);
+        if (end == std::string::npos)
+            return;
+        visit(item, batch.substr(pos, end - pos));
+        pos = end + 1;
+    }
+}
+
 std::vector<std::pair<std::uint16_t, std::uint16_t>> simplified_pairs(const opencc::MarisaDict& dict)
 {
     // All two-byte codes through the converters in one go, one per line.
@@ -36,40 +51,27 @@ std::vector<std::pair<std::uint16_t, std::uint16_t>> simplified_pairs(const open
 
     std::vector<std::uint16_t> changed;
     std::string simplified_lines;
-    std::size_t pos = 0;
-    for (std::uint16_t code : codes) {
-        std::size_t end = utf8.find('\n', pos);
-        if (end == std::string::npos)
-            break;
-        std::string ch = utf8.substr(pos, end - pos);
-        pos = end + 1;
+    for_each_line(utf8, codes, [&](std::uint16_t code, const std::string& ch) {
         if (ch.empty())
-            continue;
+            return;
         auto entry = dict.Match(ch.data(), ch.size());
         if (entry.IsNull())
-            continue;
+            return;
         std::string value = entry.Get()->GetDefault();
         if (value.empty() || value == ch || value.find('\n') != std::string::npos)
-            continue;
+            return;
         changed.push_back(code);
         simplified_lines += value;
         simplified_lines += '\n';
-    }
+    });
 
     std::vector<std::pair<std::uint16_t, std::uint16_t>> pairs;
-    const std::string back = gbk::from_utf8(simplified_lines);
-    pos = 0;
-    for (std::uint16_t code : changed) {
-        std::size_t end = back.find('\n', pos);
-        if (end == std::string::npos)
-            break;
-        std::string ch = back.substr(pos, end - pos);
-        pos = end + 1;
+    for_each_line(gbk::from_utf8(simplified_lines), changed, [&](std::uint16_t code, const std::string& ch) {
         // Kept when the simplified form is not one two-byte character.
         if (ch.size() == 2 && static_cast<unsigned char>(ch[0]) >= 0x80)
             pairs.emplace_back(code, std::uint16_t(static_cast<unsigned char>(ch[0]) << 8 |
                                                    static_cast<unsigned char>(ch[1])));
-    }
+    });
     return pairs;
 }
 

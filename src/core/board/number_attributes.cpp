@@ -1,6 +1,7 @@
 #include "core/board/number_attributes.h"
 
 #include "core/common/encoding.h"
+#include "core/common/table_order.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -163,14 +164,8 @@ constexpr CategoryRow kCategoryRows[] = {
     {C::mod7, "模七类", "7余0 7余1 7余2 7余3 7余4 7余5 7余6"},
 };
 
-constexpr bool rows_follow_the_categories()
-{
-    for (std::size_t i = 0; i < std::size(kCategoryRows); ++i)
-        if (static_cast<std::size_t>(kCategoryRows[i].id) != i)
-            return false;
-    return std::size(kCategoryRows) == kAttributeCategoryCount;
-}
-static_assert(rows_follow_the_categories(), "one row per AttributeCategory, in enum order");
+static_assert(rows_follow_enum(kCategoryRows, kAttributeCategoryCount, [](const auto& r) { return r.id; }),
+              "one row per AttributeCategory, in enum order");
 
 std::vector<AttributeCategoryWords> build_categories()
 {

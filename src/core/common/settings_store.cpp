@@ -2,6 +2,7 @@
 
 #include "core/common/encoding.h"
 #include "core/common/files.h"
+#include "core/common/table_order.h"
 
 #include <array>
 
@@ -41,14 +42,9 @@ constexpr SettingRow kRows[] = {
 };
 
 // Row i is the key numbered i, and the last key has a row.
-constexpr bool rows_follow_the_keys()
-{
-    for (std::size_t i = 0; i < std::size(kRows); ++i)
-        if (static_cast<std::size_t>(kRows[i].key) != i)
-            return false;
-    return static_cast<std::size_t>(K::SiteRecordsKey) + 1 == std::size(kRows);
-}
-static_assert(rows_follow_the_keys(), "one row per SettingKey, in enum order");
+static_assert(rows_follow_enum(kRows, static_cast<std::size_t>(K::SiteRecordsKey) + 1,
+                               [](const auto& r) { return r.key; }),
+              "one row per SettingKey, in enum order");
 
 struct GbkRow {
     std::string section, name, default_value;

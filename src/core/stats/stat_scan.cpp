@@ -3,6 +3,7 @@
 #include "core/board/number_attributes.h"
 #include "core/common/encoding.h"
 #include "core/common/gbk_text.h"
+#include "core/common/table_order.h"
 #include "core/stats/bracket_filter.h"
 #include "core/stats/category_words.h"
 #include "core/stats/simplify_table.h"
@@ -92,14 +93,8 @@ constexpr CategoryRow kCategoryRows[] = {
     {C::mod7, false, ""},
 };
 
-constexpr bool rows_in_slot_order()
-{
-    for (std::size_t i = 0; i < std::size(kCategoryRows); ++i)
-        if (static_cast<std::size_t>(kCategoryRows[i].id) != i)
-            return false;
-    return std::size(kCategoryRows) == kCategoryCount;
-}
-static_assert(rows_in_slot_order(), "one row per category, in slot order");
+static_assert(rows_follow_enum(kCategoryRows, kCategoryCount, [](const CategoryRow& r) { return r.id; }),
+              "one row per category, in slot order");
 
 std::vector<std::string> split_blanks(const char* utf8)
 {

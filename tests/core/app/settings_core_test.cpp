@@ -4,6 +4,7 @@
 #include "core/common/files.h"
 #include "core/common/ini_file.h"
 #include "core/common/site_settings.h"
+#include "support/saved_settings.h"
 #include "support/write_fault.h"
 
 #include "support/temp_dir_test.h"
@@ -43,12 +44,7 @@ TEST_F(SettingsFileTest, SaveWritesTheLastTickedStyleAndArrangementOnly)
     boxes.numbers_only = true;
     boxes.record_details = true;
     ASSERT_TRUE(pikora::save_settings_file(boxes));
-    EXPECT_EQ(read_setting(SettingKey::AlwaysOnTop), g("假"));
-    EXPECT_EQ(read_setting(SettingKey::Style), g("银色"));
-    EXPECT_EQ(read_setting(SettingKey::Arrangement), g("号码"));
-    EXPECT_EQ(read_setting(SettingKey::NumbersOnly), g("真"));
-    EXPECT_EQ(read_setting(SettingKey::RecordDetails), g("真"));
-    EXPECT_EQ(read_setting(SettingKey::BracketFilter), g("假"));
+    EXPECT_EQ(saved_page_settings(), "假 银色 号码 真 真 假");
 
     // No box ticked: 风格 and 排列 stay as the file had them.
     ASSERT_TRUE(pikora::write_setting(SettingKey::Arrangement, g("生肖")));

@@ -3,6 +3,7 @@
 #include "core/common/encoding.h"
 #include "core/common/files.h"
 #include "core/common/site_settings.h"
+#include "support/saved_settings.h"
 #include "support/window_test.h"
 #include "support/write_fault.h"
 #include "ui/app/main_window.h"
@@ -66,12 +67,7 @@ private slots:
     {
         open_window();
         QVERIFY(pikora::settings_file_exists());
-        QCOMPARE(read_setting(SettingKey::AlwaysOnTop), g("真"));
-        QCOMPARE(read_setting(SettingKey::Style), g("标准"));
-        QCOMPARE(read_setting(SettingKey::Arrangement), g("号码"));
-        QCOMPARE(read_setting(SettingKey::NumbersOnly), g("假"));
-        QCOMPARE(read_setting(SettingKey::RecordDetails), g("假"));
-        QCOMPARE(read_setting(SettingKey::BracketFilter), g("真"));
+        QCOMPARE(QString::fromStdString(saved_page_settings()), u("真 标准 号码 假 假 真"));
         // The boxes show the defaults ...
         QVERIFY(ticked("F选择框_窗口置顶"));
         QCOMPARE(style_ticks(), (std::vector<bool>{true, false, false, false}));
@@ -162,12 +158,7 @@ private slots:
         unit<QCheckBox>("F选择框_挑码面版排列1生肖")->setChecked(false);
         unit<QCheckBox>("F选择框_挑码面版排列2号码")->setChecked(false);
         click("F按钮_保存");
-        QCOMPARE(read_setting(SettingKey::AlwaysOnTop), g("假"));
-        QCOMPARE(read_setting(SettingKey::Style), g("蓝色"));
-        QCOMPARE(read_setting(SettingKey::Arrangement), g("生肖"));
-        QCOMPARE(read_setting(SettingKey::NumbersOnly), g("真"));
-        QCOMPARE(read_setting(SettingKey::RecordDetails), g("真"));
-        QCOMPARE(read_setting(SettingKey::BracketFilter), g("真"));
+        QCOMPARE(QString::fromStdString(saved_page_settings()), u("假 蓝色 生肖 真 真 真"));
         auto* notice = unit<QLabel>("F标签_软件设置提示");
         QCOMPARE(notice->text(), u("保存成功！＾_＾"));
         QVERIFY(!notice->isHidden());
